@@ -1,0 +1,322 @@
+#include "bridge/conversion.h"
+
+#include "bridge/text.h"
+#include "entry/schema_table.h"
+#include "entry/wrappers.h"
+
+namespace {
+
+constexpr VARTYPE kVariantRef = VT_BYREF | VT_VARIANT;
+// By-reference chains longer than this are refused rather than followed.
+constexpr int kMaxReferenceSteps = 64;
+
+[[noreturn]] void raise_unsupported_type(VARTYPE vt) {
+  rb_raise(rb_eException, "unsupported data type in Attribute::value (%x)", unsigned(vt));
+}
+
+// The "Value" of an attribute and the node-type answer, cleared by the
+// ensure clause of read_attribute_value whatever the conversion does.
+struct ValueRead {
+  const DispHandle* attribute;
+  VARIANT value;
+  VARIANT node_type;
+};
+
+VALUE convert_value(VALUE data) {
+  ValueRead* read = reinterpret_cast<ValueRead*>(data);
+  get_property(read->attribute, u"Value", &read->value);
+  const VARIANT* value = &read->value;
+  if (value->vt == VT_VARIANT) value = value->pvarVal;
+  if (!value) return Qnil;
+  if (value->vt == VT_DISPATCH) {
+    get_property(read->attribute, u"NodeType", &read->node_type);
+  } else if (value->vt != VT_EMPTY) {
+    get_property(read->attribute, u"AggNodeType", &read->node_type);
+  }
+  int32_t node_type = 0;
+  if (read->node_type.vt == VT_I4) node_type = read->node_type.lVal;
+  if (read->node_type.vt == VT_I2) node_type = read->node_type.iVal;
+  return variant_to_ruby(value, node_type, read->attribute);
+}
+
+VALUE clear_value_read(VALUE data) {
+  ValueRead* read = reinterpret_cast<ValueRead*>(data);
+  VariantClear(&read->node_type);
+  VariantClear(&read->value);
+  return Qnil;
+}
+
+// An array walk; the ensure clause unlocks the array.
+struct ArrayWalk {
+  SAFEARRAY* array;
+  VARTYPE array_type;  // the value's whole type, flags included
+  LONG lower;
+  LONG upper;
+  int32_t node_type;
+  const DispHandle* handle;
+};
+
+size_t element_size(VARTYPE element) {
+  switch (element) {
+    case VT_EMPTY:
+    case VT_NULL: return 0;
+    case VT_I2:
+    case VT_BOOL: return sizeof(SHORT);
+    case VT_I4:
+    case VT_ERROR: return sizeof(LONG);
+    case VT_R4: return sizeof(float);
+    case VT_R8: return sizeof(double);
+    case VT_BSTR: return sizeof(BSTR);
+    case VT_DISPATCH: return sizeof(IDispatch*);
+    case VT_VARIANT: return sizeof(VARIANT);
+    case VT_UI1: return sizeof(BYTE);
+    default: return 0;
+  }
+}
+
+VALUE convert_element(const void* element, VARTYPE type, const ArrayWalk* walk) {
+  switch (type) {
+    case VT_EMPTY:
+    case VT_NULL: return Qnil;
+    case VT_I2: return INT2FIX(*static_cast<const SHORT*>(element));
+    case VT_I4: return INT2NUM(*static_cast<const LONG*>(element));
+    case VT_R4: return DBL2NUM(double(*static_cast<const float*>(element)));
+    case VT_R8: return DBL2NUM(*static_cast<const double*>(element));
+    case VT_BSTR: return bstr_to_string(*static_cast<BSTR const*>(element));
+    case VT_DISPATCH: return wrap_entity(*static_cast<IDispatch* const*>(element), walk->handle);
+    case VT_ERROR: return INT2NUM(*static_cast<const SCODE*>(element));
+    case VT_BOOL: return *static_cast<const VARIANT_BOOL*>(element) ? Qtrue : Qfalse;
+    case VT_VARIANT: {
+      VARIANT reference;
+      VariantInit(&reference);
+      reference.vt = kVariantRef;
+      reference.pvarVal = static_cast<VARIANT*>(const_cast<void*>(element));
+      return variant_to_ruby(&reference, walk->node_type, walk->handle);
+    }
+    case VT_UI1: return INT2FIX(*static_cast<const BYTE*>(element));
+    default:
+      rb_raise(rb_eException, "unknown type in array (%x)", unsigned(walk->array_type));
+  }
+}
+
+VALUE walk_array(VALUE data) {
+  const ArrayWalk* walk = reinterpret_cast<const ArrayWalk*>(data);
+  const VARTYPE type = walk->array_type & VT_TYPEMASK;
+  VALUE out = rb_ary_new();
+  // An array whose elements are smaller than their type says would be read
+  // past its end; it gives no elements.
+  const size_t needed = element_size(type);
+  if (needed && walk->array->cbElements < needed) return out;
+  for (int64_t i = walk->lower; i <= walk->upper; ++i) {
+    LONG index = LONG(i);
+    void* element = nullptr;
+    if (SafeArrayPtrOfIndex(walk->array, &index, &element) != S_OK || !element) break;
+    rb_ary_push(out, convert_element(element, type, walk));
+  }
+  return out;
+}
+
+VALUE unlock_array(VALUE data) {
+  SafeArrayUnlock(reinterpret_cast<ArrayWalk*>(data)->array);
+  return Qnil;
+}
+
+VALUE wrap_entity_class(IDispatch* entity, const DispHandle* parent) {
+  VALUE klass = tessra_cEntity;
+  if (parent->schema_id > 0) {
+    const VALUE schema = schema_module(parent->schema_id);
+    if (!NIL_P(schema)) {
+      const DispHandle handle{entity, parent->design, parent->schema_id};
+      VARIANT type;
+      get_property(&handle, u"Type", &type);
+      const ID name = bstr_to_id(type.vt == VT_BSTR ? type.bstrVal : nullptr);
+      VariantClear(&type);
+      const VALUE found = rb_const_get_at(schema, name);
+      if (RB_TYPE_P(found, T_CLASS)) klass = found;
+    }
+  }
+  return klass;
+}
+
+struct WrapAnswer {
+  IDispatch* object;
+  VALUE (*wrap)(IDispatch*, const DispHandle*);
+  const DispHandle* parent;
+};
+
+VALUE run_wrap(VALUE data) {
+  const WrapAnswer* w = reinterpret_cast<const WrapAnswer*>(data);
+  return w->wrap(w->object, w->parent);
+}
+
+}  // namespace
+
+VALUE read_attribute_value(const DispHandle* attribute) {
+  ValueRead read;
+  read.attribute = attribute;
+  VariantInit(&read.value);
+  VariantInit(&read.node_type);
+  return rb_ensure(convert_value, reinterpret_cast<VALUE>(&read), clear_value_read,
+                   reinterpret_cast<VALUE>(&read));
+}
+
+VALUE variant_to_ruby(const VARIANT* value, int32_t node_type, const DispHandle* handle) {
+  if (value->vt & VT_ARRAY) return array_to_ruby(value, node_type, handle);
+  for (int steps = 0; value->vt == kVariantRef; ++steps) {
+    if (!value->pvarVal) return Qnil;
+    if (steps == kMaxReferenceSteps) raise_unsupported_type(value->vt);
+    value = value->pvarVal;
+  }
+  switch (value->vt) {
+    case VT_EMPTY:
+    case VT_NULL: return Qnil;
+    case VT_I2: return INT2FIX(value->iVal);
+    case VT_I4: return INT2NUM(value->lVal);
+    case VT_R8: return DBL2NUM(value->dblVal);
+    case VT_BSTR: return bstr_to_string(value->bstrVal);
+    case VT_BOOL: return value->boolVal ? Qtrue : Qfalse;
+    case VT_DISPATCH:
+      if (!value->pdispVal) return Qnil;
+      if (node_type == kNodeEntity || node_type == kNodeSelect) {
+        return wrap_entity(value->pdispVal, handle);
+      }
+      if (node_type == kNodeAggregation) return wrap_entities(value->pdispVal, handle);
+      rb_raise(rb_eException, "unsupported instance type in Attribute::value (%d)", int(node_type));
+    default: raise_unsupported_type(value->vt);
+  }
+}
+
+VALUE array_to_ruby(const VARIANT* value, int32_t node_type, const DispHandle* handle) {
+  if (!(value->vt & VT_ARRAY)) return Qnil;
+  SAFEARRAY* array = (value->vt & VT_BYREF) ? (value->pparray ? *value->pparray : nullptr)
+                                            : value->parray;
+  if (!array) return Qnil;
+  ArrayWalk walk{array, value->vt, 0, -1, node_type, handle};
+  if (SafeArrayGetLBound(array, 1, &walk.lower) != S_OK ||
+      SafeArrayGetUBound(array, 1, &walk.upper) != S_OK) {
+    return Qnil;
+  }
+  if (SafeArrayLock(array) != S_OK) return Qnil;
+  return rb_ensure(walk_array, reinterpret_cast<VALUE>(&walk), unlock_array,
+                   reinterpret_cast<VALUE>(&walk));
+}
+
+VALUE wrap_entity(IDispatch* entity, const DispHandle* parent) {
+  if (!entity) return Qnil;
+  const VALUE klass = wrap_entity_class(entity, parent);
+  return wrap_object(klass, entity, parent->design, parent->schema_id);
+}
+
+void ruby_to_variant(VALUE value, VARIANT* target) {
+  switch (rb_type(value)) {
+    case T_FIXNUM: {
+      // Integers that fit a 32-bit argument go as VT_I4, all others as
+      // VT_R8 rather than being cut to 32 bits.
+      const long n = FIX2LONG(value);
+      if (n >= INT32_MIN && n <= INT32_MAX) {
+        target->vt = VT_I4;
+        target->lVal = LONG(n);
+      } else {
+        target->vt = VT_R8;
+        target->dblVal = double(n);
+      }
+      return;
+    }
+    case T_BIGNUM:
+      target->vt = VT_R8;
+      target->dblVal = rb_big2dbl(value);
+      return;
+    case T_FLOAT:
+      target->vt = VT_R8;
+      target->dblVal = RFLOAT_VALUE(value);
+      return;
+    case T_STRING:
+      check_bstr_length(value);
+      target->vt = VT_BSTR;
+      target->bstrVal = string_to_bstr(value);
+      return;
+    case T_NIL: target->vt = VT_NULL; return;
+    case T_TRUE:
+      target->vt = VT_BOOL;
+      target->boolVal = VARIANT_TRUE;
+      return;
+    case T_FALSE:
+      target->vt = VT_BOOL;
+      target->boolVal = VARIANT_FALSE;
+      return;
+    case T_OBJECT:
+    case T_DATA: {
+      const VALUE classes[] = {tessra_cEntity, tessra_cAttribute, tessra_cEntities,
+                               tessra_cAttributes};
+      for (VALUE klass : classes) {
+        if (RTEST(rb_obj_is_kind_of(value, klass))) {
+          IDispatch* dispatch = get_handle(value)->dispatch;
+          target->vt = VT_DISPATCH;
+          target->pdispVal = dispatch;
+          if (dispatch) dispatch->AddRef();
+          return;
+        }
+      }
+      return;  // other objects go as an empty argument
+    }
+    default:
+      VariantClear(target);
+      rb_raise(rb_eTypeError, "value type not supported");
+  }
+}
+
+VALUE answer_to_string(VARIANT* answer) {
+  VALUE out = answer->vt == VT_BSTR ? bstr_to_string(answer->bstrVal) : rb_utf8_str_new("", 0);
+  VariantClear(answer);
+  return out;
+}
+
+int32_t answer_to_int32(VARIANT* answer) {
+  switch (answer->vt) {
+    case VT_I4: return answer->lVal;
+    case VT_I2: return answer->iVal;
+    case VT_UI1: return answer->bVal;
+    default:
+      VariantClear(answer);
+      raise_illegal_return();
+  }
+}
+
+bool answer_to_bool(VARIANT* answer) {
+  switch (answer->vt) {
+    case VT_BOOL: return answer->boolVal != 0;
+    case VT_I2: return answer->iVal != 0;
+    case VT_I4: return SHORT(answer->lVal) != 0;
+    default:
+      VariantClear(answer);
+      raise_illegal_return();
+  }
+}
+
+VALUE answer_to_wrapper(VARIANT* answer, VALUE (*wrap)(IDispatch*, const DispHandle*),
+                        const DispHandle* parent) {
+  if (answer->vt != VT_DISPATCH) {
+    VariantClear(answer);
+    raise_illegal_return();
+  }
+  if (!answer->pdispVal) return Qnil;
+  WrapAnswer w{answer->pdispVal, wrap, parent};
+  return with_variant_cleared(answer, run_wrap, reinterpret_cast<VALUE>(&w));
+}
+
+int32_t integer_to_int32(VALUE v) {
+  if (!RB_INTEGER_TYPE_P(v)) {
+    rb_raise(rb_eTypeError, "wrong argument type %s (expected Integer)", rb_obj_classname(v));
+  }
+  return NUM2INT(v);
+}
+
+int32_t fixnum_to_int32(VALUE v) {
+  Check_Type(v, T_FIXNUM);
+  return NUM2INT(v);
+}
+
+int16_t fixnum_low16(VALUE v) {
+  Check_Type(v, T_FIXNUM);
+  return static_cast<int16_t>(static_cast<uint16_t>(FIX2LONG(v) & 0xFFFF));
+}

@@ -1,0 +1,90 @@
+// The entry point: Ruby calls Init_tessra once when a script loads tessra.so.
+#include <ruby.h>
+
+#include "entry/schema_table.h"
+#include "entry/type_symbols.h"
+#include "entry/wrappers.h"
+#include "geometry/geometry.h"
+#include "model/model.h"
+#include "schema/schema_binding.h"
+
+#ifdef TESSRA_HAVE_SERVER
+#include "tessra/server.h"
+#endif
+
+// The geometry methods and the schema binding live in their own folders and
+// are linked in when they are there; until then these resolve to null.
+extern void define_geometry_methods(VALUE modules[kHelperModuleCount]) __attribute__((weak));
+extern void register_schemas(VALUE entity_class, VALUE out[5]) __attribute__((weak));
+
+namespace {
+
+VALUE schema_table[5] = {Qnil, Qnil, Qnil, Qnil, Qnil};
+
+void define_global_constants() {
+  static const struct {
+    const char* name;
+    int value;
+  } constants[] = {
+      {"IFC2x3", 4},       {"IFC2x2_FINAL", 3}, {"IFC2x_FINAL", 2},  {"IFC20_LONGFORM", 1},
+      {"NT_INTEGER", 1},   {"NT_FLOAT", 2},     {"NT_BOOLEAN", 3},   {"NT_LOGICAL", 4},
+      {"NT_STRING", 5},    {"NT_OID", 6},       {"NT_DOUBLE", 7},    {"NT_BINARY", 15},
+      {"NT_ENUM", 16},     {"NT_ENTITY", 18},   {"NT_SELECT", 19},   {"NT_AGGREGATION", 20},
+  };
+  for (const auto& c : constants) rb_define_global_const(c.name, INT2FIX(c.value));
+}
+
+void define_helper_modules() {
+  static const char* const names[kHelperModuleCount] = {
+      "IfcProductHelper",
+      "IfcElementHelper",
+      "IfcProfileDefHelper",
+      "IfcConnectedFaceSetHelper",
+      "IfcExtrudedAreaSolidHelper",
+      "IfcFacetedBrepHelper",
+      "IfcShellBasedSurfaceModelHelper",
+      "IfcGeometricRepresentationContextHelper",
+      "IfcOpeningElementHelper",
+      "IfcRepresentationItemHelper",
+  };
+  VALUE modules[kHelperModuleCount];
+  for (int i = 0; i < kHelperModuleCount; ++i) modules[i] = rb_define_module(names[i]);
+  if (define_geometry_methods) define_geometry_methods(modules);
+}
+
+void register_schema_modules() {
+  for (VALUE& entry : schema_table) rb_gc_register_address(&entry);
+  if (!register_schemas) return;
+  VALUE out[5] = {Qnil, Qnil, Qnil, Qnil, Qnil};
+  register_schemas(tessra_cEntity, out);
+  for (int id = kSchemaIfc20; id <= kSchemaIfc2x3; ++id) schema_table[id] = out[id];
+}
+
+}  // namespace
+
+VALUE schema_module(int32_t schema_id) {
+  if (schema_id < kSchemaIfc20 || schema_id > kSchemaIfc2x3) return Qnil;
+  return schema_table[schema_id];
+}
+
+extern "C" {
+RUBY_FUNC_EXPORTED void Init_tessra(void);
+}
+
+void Init_tessra(void) {
+#ifdef TESSRA_HAVE_SERVER
+  // The model server is part of this library: make it known under its
+  // ProgID before any script can create it.
+  TessraServerRegister();
+#endif
+  intern_type_symbols();
+  define_global_constants();
+  define_helper_modules();
+  init_tessra_class();
+  init_design_class();
+  init_entities_class();
+  init_entity_class();
+  init_attributes_class();
+  init_attribute_class();
+  register_schema_modules();
+}

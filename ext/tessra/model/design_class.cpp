@@ -1,0 +1,179 @@
+// Design: one opened model file. Header fields and queries of the entity
+// population; every object it hands out carries its design and schema id.
+#include "bridge/conversion.h"
+#include "bridge/text.h"
+#include "entry/wrappers.h"
+#include "model/model.h"
+#include "model/units.h"
+
+namespace {
+
+VALUE header_string(VALUE self, const OLECHAR* member) {
+  VARIANT answer;
+  get_property(get_handle(self), member, &answer);
+  return answer_to_string(&answer);
+}
+
+struct ListAnswer {
+  VARIANT* answer;
+  const DispHandle* handle;
+};
+
+VALUE convert_list(VALUE data) {
+  const ListAnswer* list = reinterpret_cast<const ListAnswer*>(data);
+  return array_to_ruby(list->answer, kNodeString, list->handle);
+}
+
+// A header field that holds a list of strings; nil when the answer is not
+// an array.
+VALUE header_list(VALUE self, const OLECHAR* member) {
+  const DispHandle* handle = get_handle(self);
+  VARIANT answer;
+  get_property(handle, member, &answer);
+  ListAnswer list{&answer, handle};
+  return with_variant_cleared(&answer, convert_list, reinterpret_cast<VALUE>(&list));
+}
+
+// A query with one text argument whose answer is wrapped by wrap.
+VALUE query_by_text(VALUE self, const OLECHAR* member, VALUE text,
+                    VALUE (*wrap)(IDispatch*, const DispHandle*)) {
+  check_bstr_length(text);
+  const DispHandle* handle = get_handle(self);
+  CallArgs args;
+  call_args_init(&args, 1);
+  call_arg(&args, 0)->vt = VT_BSTR;
+  call_arg(&args, 0)->bstrVal = string_to_bstr(text);
+  VARIANT answer;
+  call_member(handle, member, &args, &answer);
+  return answer_to_wrapper(&answer, wrap, handle);
+}
+
+VALUE design_name(VALUE self) { return header_string(self, u"Name"); }
+VALUE design_file_author(VALUE self) { return header_list(self, u"FileAuthor"); }
+VALUE design_file_authorization(VALUE self) { return header_string(self, u"FileAuthorisation"); }
+VALUE design_file_originating_system(VALUE self) {
+  return header_string(self, u"FileOriginatingSystem");
+}
+VALUE design_file_preprocessor_version(VALUE self) {
+  return header_string(self, u"FilePreprocessorVersion");
+}
+VALUE design_file_time_stamp(VALUE self) { return header_string(self, u"FileTimeStamp"); }
+VALUE design_file_implementation_level(VALUE self) {
+  return header_string(self, u"FileImplementationLevel");
+}
+VALUE design_file_description(VALUE self) { return header_list(self, u"FileDescription"); }
+VALUE design_file_organization(VALUE self) { return header_list(self, u"FileOrganization"); }
+VALUE design_file_directory(VALUE self) { return header_string(self, u"FileDirectory"); }
+
+VALUE design_find_objects(VALUE self, VALUE type_name) {
+  type_name = rb_str_to_str(type_name);
+  return query_by_text(self, u"FindObjects", type_name, wrap_entities);
+}
+
+VALUE design_find_object(VALUE self, VALUE guid) {
+  Check_Type(guid, T_STRING);
+  return query_by_text(self, u"FindObject", guid, wrap_entity);
+}
+
+VALUE design_find_object_by_name(VALUE self, VALUE name) {
+  Check_Type(name, T_STRING);
+  return query_by_text(self, u"FindObjectByName", name, wrap_entity);
+}
+
+VALUE design_entity_type_names(VALUE self, VALUE option) {
+  const int16_t value = fixnum_low16(option);
+  const DispHandle* handle = get_handle(self);
+  CallArgs args;
+  call_args_init(&args, 1);
+  call_arg(&args, 0)->vt = VT_I2;
+  call_arg(&args, 0)->iVal = value;
+  VARIANT answer;
+  call_member(handle, u"EntityTypeNames", &args, &answer);
+  ListAnswer list{&answer, handle};
+  return with_variant_cleared(&answer, convert_list, reinterpret_cast<VALUE>(&list));
+}
+
+VALUE design_count_entities(VALUE self, VALUE type_name) {
+  Check_Type(type_name, T_STRING);
+  check_bstr_length(type_name);
+  const DispHandle* handle = get_handle(self);
+  CallArgs args;
+  call_args_init(&args, 1);
+  call_arg(&args, 0)->vt = VT_BSTR;
+  call_arg(&args, 0)->bstrVal = string_to_bstr(type_name);
+  VARIANT answer;
+  call_member(handle, u"CountEntities", &args, &answer);
+  return INT2NUM(answer_to_int32(&answer));
+}
+
+VALUE design_find_object_by_p21id(VALUE self, VALUE id) {
+  const int32_t value = fixnum_to_int32(id);
+  const DispHandle* handle = get_handle(self);
+  CallArgs args;
+  call_args_init(&args, 1);
+  call_arg(&args, 0)->vt = VT_I4;
+  call_arg(&args, 0)->lVal = value;
+  VARIANT answer;
+  call_member(handle, u"FindObjectByP21Id", &args, &answer);
+  return answer_to_wrapper(&answer, wrap_entity, handle);
+}
+
+VALUE design_find_objects_by_value(VALUE self, VALUE type_name, VALUE attribute, VALUE value,
+                                   VALUE option) {
+  Check_Type(type_name, T_STRING);
+  Check_Type(attribute, T_STRING);
+  check_bstr_length(type_name);
+  check_bstr_length(attribute);
+  const int16_t option_value = fixnum_low16(option);
+  const DispHandle* handle = get_handle(self);
+  CallArgs args;
+  call_args_init(&args, 4);
+  // The value first: it is the only argument whose conversion can raise,
+  // and nothing else is held yet.
+  ruby_to_variant(value, call_arg(&args, 2));
+  call_arg(&args, 0)->vt = VT_BSTR;
+  call_arg(&args, 0)->bstrVal = string_to_bstr(type_name);
+  call_arg(&args, 1)->vt = VT_BSTR;
+  call_arg(&args, 1)->bstrVal = string_to_bstr(attribute);
+  call_arg(&args, 3)->vt = VT_I2;
+  call_arg(&args, 3)->iVal = option_value;
+  VARIANT answer;
+  call_member(handle, u"FindObjectsByValue", &args, &answer);
+  return answer_to_wrapper(&answer, wrap_entities, handle);
+}
+
+VALUE design_get_si_unit(VALUE self, VALUE unit_type) {
+  Check_Type(unit_type, T_STRING);
+  const char* name = StringValueCStr(unit_type);
+  VALUE unit = find_si_unit(get_handle(self), name);
+  RB_GC_GUARD(unit_type);
+  return unit;
+}
+
+}  // namespace
+
+VALUE design_schema_name(VALUE self) { return header_string(self, u"SchemaName"); }
+
+void init_design_class() {
+  VALUE c = rb_define_class("Design", rb_cObject);
+  tessra_cDesign = c;
+  rb_define_method(c, "name", design_name, 0);
+  rb_define_method(c, "file_author", design_file_author, 0);
+  rb_define_method(c, "file_authorization", design_file_authorization, 0);
+  rb_define_method(c, "file_originating_system", design_file_originating_system, 0);
+  rb_define_method(c, "file_preprocessor_version", design_file_preprocessor_version, 0);
+  rb_define_method(c, "file_time_stamp", design_file_time_stamp, 0);
+  rb_define_method(c, "file_implementation_level", design_file_implementation_level, 0);
+  rb_define_method(c, "file_description", design_file_description, 0);
+  rb_define_method(c, "file_organization", design_file_organization, 0);
+  rb_define_method(c, "schema_name", design_schema_name, 0);
+  rb_define_method(c, "file_directory", design_file_directory, 0);
+  rb_define_method(c, "find_objects", design_find_objects, 1);
+  rb_define_method(c, "find_object", design_find_object, 1);
+  rb_define_method(c, "entity_type_names", design_entity_type_names, 1);
+  rb_define_method(c, "count_entities", design_count_entities, 1);
+  rb_define_method(c, "find_object_by_p21id", design_find_object_by_p21id, 1);
+  rb_define_method(c, "find_object_by_name", design_find_object_by_name, 1);
+  rb_define_method(c, "find_objects_by_value", design_find_objects_by_value, 4);
+  rb_define_method(c, "get_si_unit", design_get_si_unit, 1);
+}
