@@ -65,17 +65,21 @@ class TestSchemaOnModels < Minitest::Test
     end
   end
 
-  def check_entity(entity, schema_name, where)
+  # Compares and records disagreements rather than asserting each value:
+  # the samples hold millions of attribute values.
+  def check_entity(entity, schema_name, where, problems)
     mod = Object.const_get(schema_name)
     type = entity.type
-    assert mod.const_defined?(type, false), "#{where}: #{type} is not a class of #{schema_name}"
-    assert_same mod.const_get(type, false), entity.class, where
+    unless mod.const_defined?(type, false) && mod.const_get(type, false).equal?(entity.class)
+      problems << "#{where}: #{type} arrived as #{entity.class}"
+      return 0
+    end
     readers = readers_of(entity.class, schema_name)
     checked = 0
     readers.each_value do |reader, attribute|
-      expected = entity[attribute]
-      expected = expected&.value
-      assert_equal comparable(expected), comparable(entity.public_send(reader)), "#{where} #{type}##{reader}"
+      expected = comparable(entity[attribute]&.value)
+      actual = comparable(entity.public_send(reader))
+      problems << "#{where} #{type}##{reader}: #{actual.inspect}, [#{attribute}] #{expected.inspect}" if actual != expected
       checked += 1
     end
     # Every attribute the entity reports that has a reader: the reader gives
@@ -84,7 +88,9 @@ class TestSchemaOnModels < Minitest::Test
       reader, = readers[attr.name.downcase]
       next unless reader
 
-      assert_equal comparable(attr.value), comparable(entity.public_send(reader)), "#{where} #{type}##{reader}"
+      expected = comparable(attr.value)
+      actual = comparable(entity.public_send(reader))
+      problems << "#{where} #{type}##{reader}: #{actual.inspect}, #{attr.name} #{expected.inspect}" if actual != expected
       checked += 1
     end
     checked
@@ -94,6 +100,7 @@ class TestSchemaOnModels < Minitest::Test
     server = self.server
     opened = 0
     checked = 0
+    problems = []
     model_files.each do |path|
       design = server.open_design(path)
       next unless design # a schema the binding does not cover
@@ -109,11 +116,12 @@ class TestSchemaOnModels < Minitest::Test
           next if entity.nil? || seen[entity.p21_id]
 
           seen[entity.p21_id] = true
-          checked += check_entity(entity, schema_name, "#{File.basename(path)} ##{entity.p21_id}")
+          checked += check_entity(entity, schema_name, "#{File.basename(path)} ##{entity.p21_id}", problems)
         end
       end
     end
     assert_operator opened, :>, 0
     assert_operator checked, :>, 0
+    assert_empty problems.first(20), "#{problems.size} disagreements"
   end
 end
