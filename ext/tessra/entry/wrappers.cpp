@@ -32,11 +32,15 @@ const rb_data_type_t tessra_wrapper_type = {
 bool is_wrapper(VALUE obj) { return rb_typeddata_is_kind_of(obj, &tessra_wrapper_type); }
 
 DispHandle* get_handle(VALUE obj) {
-  if (!is_wrapper(obj)) {
+  if (!is_wrapper(obj) || !RTYPEDDATA_DATA(obj)) {
     rb_raise(rb_eTypeError, "wrong argument type %s (expected wrapped data object)",
              rb_obj_classname(obj));
   }
   return static_cast<DispHandle*>(RTYPEDDATA_DATA(obj));
+}
+
+VALUE allocate_unwrapped(VALUE klass) {
+  return TypedData_Wrap_Struct(klass, &tessra_wrapper_type, nullptr);
 }
 
 VALUE wrap_object(VALUE klass, IDispatch* dispatch, IDispatch* design, int32_t schema_id) {
