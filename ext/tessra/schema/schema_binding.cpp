@@ -58,11 +58,14 @@ constexpr bool tables_are_consistent() {
     for (std::size_t c = s.first_class; c < next_class; ++c) {
       const ClassRow& row = kClasses[c];
       if (!is_string(row.name) || !is_string(row.helper)) return false;
-      if (row.superclass != kNoSuperclass && (row.superclass < s.first_class || row.superclass >= c)) {
+      if (row.superclass != kNoSuperclass &&
+          (row.superclass < s.first_class || row.superclass >= c)) {
         return false;
       }
-      if (std::size_t{row.first_attribute} + row.attribute_count > kClassAttributeCount) return false;
-      for (std::size_t a = row.first_attribute; a < row.first_attribute + row.attribute_count; ++a) {
+      if (std::size_t{row.first_attribute} + row.attribute_count > kClassAttributeCount)
+        return false;
+      for (std::size_t a = row.first_attribute; a < row.first_attribute + row.attribute_count;
+           ++a) {
         if (kClassAttributes[a] >= kAttributeCount) return false;
       }
     }

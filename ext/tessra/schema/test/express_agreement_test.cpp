@@ -70,10 +70,12 @@ TEST_P(ExpressAgreement, EntityTypesSupertypesAndAttributes) {
     if (!entity) continue;  // reported by the name comparison below
     EXPECT_EQ(name, entity.name()) << module();
 
-    const std::string super =
-        cls.superclass == st::kNoSuperclass ? "" : std::string(text(st::kClasses[cls.superclass].name));
+    const std::string super = cls.superclass == st::kNoSuperclass
+                                  ? ""
+                                  : std::string(text(st::kClasses[cls.superclass].name));
     const EntityType express_super = entity.supertype();
-    EXPECT_EQ(upper(super), express_super ? upper(express_super.name()) : "") << module() << " " << name;
+    EXPECT_EQ(upper(super), express_super ? upper(express_super.name()) : "")
+        << module() << " " << name;
 
     if (!entity.attributes_known()) continue;  // order and names not recorded
     std::vector<std::string> ours, theirs;
@@ -98,7 +100,8 @@ TEST_P(ExpressAgreement, EntityTypesSupertypesAndAttributes) {
   EXPECT_EQ(binding_names, express_names) << module();
   std::set<std::string> expected_case_only;
   for (const auto& entry : kCaseOnly) {
-    if (entry.compare(0, module().size() + 1, module() + " ") == 0) expected_case_only.insert(entry);
+    if (entry.compare(0, module().size() + 1, module() + " ") == 0)
+      expected_case_only.insert(entry);
   }
   EXPECT_EQ(expected_case_only, case_only);
 }
@@ -133,7 +136,9 @@ TEST_P(ExpressAgreement, EnumerationLiteralsInOrder) {
   EXPECT_EQ(binding_enums, express_enums) << module();
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSchemas, ExpressAgreement, ::testing::Range<std::size_t>(0, st::kSchemaCount),
-                         [](const auto& info) { return std::string(text(st::kSchemas[info.param].module_name)); });
+INSTANTIATE_TEST_SUITE_P(AllSchemas, ExpressAgreement,
+                         ::testing::Range<std::size_t>(0, st::kSchemaCount), [](const auto& info) {
+                           return std::string(text(st::kSchemas[info.param].module_name));
+                         });
 
 }  // namespace

@@ -151,6 +151,22 @@ class TestSchemaClasses < Minitest::Test
     end
   end
 
+  # Reopening a helper module reaches the type and its subtypes in every
+  # schema, also for classes defined before the method was added.
+  def test_methods_added_to_a_helper_reach_every_schema
+    IfcWallHelper.module_eval { def schema_test_probe = :wall }
+    IfcProductHelper.module_eval { def schema_test_product_probe = :product }
+    schema_modules.each do |mod|
+      assert mod::IfcWall.method_defined?(:schema_test_probe), mod.name
+      assert mod::IfcWallStandardCase.method_defined?(:schema_test_probe), mod.name if mod.const_defined?(:IfcWallStandardCase)
+      assert mod::IfcWall.method_defined?(:schema_test_product_probe), mod.name
+      refute mod::IfcSlab.method_defined?(:schema_test_probe), mod.name
+    end
+  ensure
+    IfcWallHelper.send(:remove_method, :schema_test_probe)
+    IfcProductHelper.send(:remove_method, :schema_test_product_probe)
+  end
+
   def test_ancestor_chain_of_ifc2x3_wall
     expected = %w[
       SCHEMA_IFC2X3::IfcWall IfcWallHelper SCHEMA_IFC2X3::IfcBuildingElement IfcBuildingElementHelper
