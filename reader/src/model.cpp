@@ -331,7 +331,9 @@ bool Opener::parse_data(const char*& p) {
         ParseError err;
         if (!parse_record(p, id, err)) {
           if (!skip(id, rec, err.at, err.reason)) return false;
-          p = err.at >= end ? end : resync(rec + 1);
+          p = (err.at >= end || std::strcmp(err.reason, "comment not terminated") == 0)
+                  ? end
+                  : resync(rec + 1);
         }
         continue;
       }
@@ -437,7 +439,8 @@ bool Opener::skip(std::uint64_t id, const char* record, const char* at, const ch
   s.line = static_cast<std::uint64_t>(at - base);  // made a line number in finish()
   s.reason = reason;
   if (options.strict) {
-    const std::string what = id != 0 ? "instance #" + std::to_string(id) + " cannot be read: " : "";
+    const std::string what =
+        id != 0 ? "instance #" + std::to_string(id) + " cannot be read: " : "record cannot be read: ";
     return fail(at, what + reason);
   }
   m.skipped_.push_back(s);
@@ -586,10 +589,10 @@ InstanceIndex Model::find(std::uint64_t id) const {
 }
 
 bool Model::decode(InstanceIndex i, Record& out) const {
-  if (i >= entries_.size()) return false;
   const char* end = data_ + size_;
-  const char* p = parameters_of(data_ + offset(i), end);
   RecordBuilder builder(out, this, data_, end);
+  if (i >= entries_.size()) return false;
+  const char* p = parameters_of(data_ + offset(i), end);
   ParseError err;
   if (p >= end || *p != '(' || !detail::parse_parameters(p, end, builder, err)) {
     out.nodes_.clear();

@@ -30,7 +30,7 @@ inline int hex_value(unsigned char c) {
 }
 
 // Skips white space (any byte up to 0x20) and /* comments */. Returns false
-// when a comment is not closed; p is then at end.
+// when a comment is not closed; p is then at the comment's start.
 inline bool skip_space(const char*& p, const char* end) {
   for (;;) {
     while (p < end && is_space(static_cast<unsigned char>(*p))) ++p;
@@ -38,10 +38,7 @@ inline bool skip_space(const char*& p, const char* end) {
       const char* q = p + 2;
       for (;;) {
         while (q < end && *q != '*') ++q;
-        if (q + 1 >= end) {
-          p = end;
-          return false;
-        }
+        if (q + 1 >= end) return false;
         if (q[1] == '/') break;
         ++q;
       }
@@ -409,8 +406,8 @@ bool parse_parameters(const char*& p, const char* end, Sink& sink, ParseError& e
               return false;
             }
             if (p >= end || *p != '(') {
-              const bool endsec = kend - at == 6 && (at[0] == 'E' || at[0] == 'e') &&
-                                  (at[3] == 'S' || at[3] == 's') && (at[5] == 'C' || at[5] == 'c');
+              bool endsec = kend - at == 6;
+              for (int k = 0; endsec && k < 6; ++k) endsec = (at[k] & ~0x20) == "ENDSEC"[k];
               err = {p >= end  ? "record cut off by end of file"
                      : endsec ? "record not closed before ENDSEC"
                               : "expected '(' after type name",
