@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sstream>
 
 #include "tessra/server.h"
 
@@ -262,6 +263,99 @@ Object create_server() {
                              IID_IDispatch, reinterpret_cast<void**>(&p)),
             S_OK);
   return Object::adopt(p);
+}
+
+}  // namespace client
+
+namespace client {
+
+std::string test_data(const std::string& file) { return std::string(SERVER_TEST_DATA) + "/" + file; }
+
+Object open_test_design(const std::string& file) {
+  Object server = create_server();
+  Result r = server.call("OpenDesign", {test_data(file)});
+  EXPECT_EQ(r.hr, S_OK) << file << ": " << r.description;
+  return r.object();
+}
+
+Object attribute(const Object& entity, const char* name) {
+  Object attributes = entity.object("Attributes");
+  return attributes ? attributes.object("Item", {name}) : Object();
+}
+
+static bool has_member(IDispatch* p, const char16_t* name) {
+  std::u16string n = name;
+  OLECHAR* names[] = {n.data()};
+  DISPID id;
+  return p->GetIDsOfNames(IID_NULL, names, 1, LOCALE_SYSTEM_DEFAULT, &id) == S_OK;
+}
+
+static std::string describe_object(IDispatch* p) {
+  if (!p) return "nothing";
+  Object o = Object::share(p);
+  if (has_member(p, u"P21ID")) return "#" + std::to_string(o.i4("P21ID"));
+  if (has_member(p, u"Count") && has_member(p, u"FindObjects")) {
+    std::string s = "{";
+    bool first = true;
+    Result r = o.invoke(DISPID_NEWENUM, DISPATCH_METHOD | DISPATCH_PROPERTYGET);
+    IEnumVARIANT* e = nullptr;
+    if (r.v.vt == VT_UNKNOWN) r.v.punkVal->QueryInterface(IID_IEnumVARIANT, reinterpret_cast<void**>(&e));
+    for (VARIANT item; e;) {
+      VariantInit(&item);
+      if (e->Next(1, &item, nullptr) != S_OK) break;
+      s += (first ? "" : ",") + describe(item);
+      first = false;
+      VariantClear(&item);
+    }
+    if (e) e->Release();
+    return s + "}";
+  }
+  return "object";
+}
+
+static std::string describe_element(VARTYPE vt, const void* p) {
+  VARIANT v;
+  VariantInit(&v);
+  switch (vt) {
+    case VT_I4: v.vt = VT_I4; v.lVal = *static_cast<const LONG*>(p); break;
+    case VT_R8: v.vt = VT_R8; v.dblVal = *static_cast<const double*>(p); break;
+    case VT_BOOL: return *static_cast<const VARIANT_BOOL*>(p) ? "true" : "false";
+    case VT_BSTR: return "'" + bstr_text(*static_cast<const BSTR*>(p)) + "'";
+    case VT_DISPATCH: return describe_object(*static_cast<IDispatch* const*>(p));
+    case VT_VARIANT: return describe(*static_cast<const VARIANT*>(p));
+    default: return "?";
+  }
+  return describe(v).substr(3);  // drop the "i4:" style prefix inside arrays
+}
+
+std::string describe(const VARIANT& v) {
+  std::ostringstream s;
+  if (v.vt & VT_ARRAY) {
+    VARTYPE et = static_cast<VARTYPE>(v.vt & ~VT_ARRAY);
+    const char* names[] = {"", "", "", "i4", "", "r8", "", "", "bstr", "dispatch", "", "bool", "variant"};
+    s << (et < 13 ? names[et] : "?") << "[";
+    LONG lo = 0, hi = -1;
+    SafeArrayGetLBound(v.parray, 1, &lo);
+    SafeArrayGetUBound(v.parray, 1, &hi);
+    if (lo != 0) s << "lbound " << lo << ":";
+    for (LONG i = lo; i <= hi; ++i) {
+      void* p = nullptr;
+      SafeArrayPtrOfIndex(v.parray, &i, &p);
+      s << (i > lo ? "," : "") << describe_element(et, p);
+    }
+    s << "]";
+    return s.str();
+  }
+  switch (v.vt) {
+    case VT_EMPTY: return "empty";
+    case VT_NULL: return "null";
+    case VT_I4: s << "i4:" << v.lVal; return s.str();
+    case VT_R8: s << "r8:" << v.dblVal; return s.str();
+    case VT_BSTR: return "'" + bstr_text(v.bstrVal) + "'";
+    case VT_BOOL: return v.boolVal ? "true" : "false";
+    case VT_DISPATCH: return describe_object(v.pdispVal);
+    default: s << "vt" << v.vt; return s.str();
+  }
 }
 
 }  // namespace client

@@ -104,6 +104,18 @@ class Object {
 // A new server object, created through the class registry by ProgID.
 Object create_server();
 
+// Opens a file of the test data folder with "OpenDesign" and expects success.
+Object open_test_design(const std::string& file);
+std::string test_data(const std::string& file);
+
+// Compact text of a VARIANT for table-driven checks: empty, null, i4:42,
+// r8:2.5, 'text', true, false, nothing (null object), #70 (an entity),
+// {#20,#110} (an entity collection), r8[0,0,0], variant[#10,'a'], ...
+std::string describe(const VARIANT& v);
+
+// The attribute object "Attributes"."Item"(name) of an entity.
+Object attribute(const Object& entity, const char* name);
+
 }  // namespace client
 
 #endif  // TESSRA_SERVER_TEST_CLIENT_H
