@@ -1,0 +1,107 @@
+# frozen_string_literal: true
+
+require_relative "cli_test_helper"
+require "open3"
+require "rbconfig"
+
+# Arguments and the errors reported before any model is read: these need
+# no extension.
+class TestArguments < Minitest::Test
+  include CliTestHelper
+
+  def test_help_and_version
+    status, out, err = tessra("--help")
+    assert_equal 0, status
+    assert_equal "", err
+    %w[info export plan --output --storey --json].each { |word| assert_includes out, word }
+    status, out, = tessra("--version")
+    assert_equal [0, "tessra #{TessraCLI::VERSION}\n"], [status, out]
+  end
+
+  USAGE_ERRORS = {
+    [] => "no command given",
+    %w[draw house.ifc] => "unknown command 'draw'",
+    %w[export] => "export: no model file given",
+    %w[info a.ifc b.ifc] => "one model file at a time",
+    %w[export a.ifc -o out.stl] => "output must end in .glb or .obj",
+    %w[plan a.ifc -o out.png] => "output must end in .svg",
+    %w[info a.ifc -o out.txt] => "info writes no file",
+    %w[info a.ifc --frobnicate] => "invalid option: --frobnicate",
+    %w[info a.ifc --top many] => "invalid argument: --top many",
+    %w[export a.ifc -o] => "missing argument: -o"
+  }.freeze
+
+  def test_usage_errors_exit_2
+    USAGE_ERRORS.each do |args, message|
+      status, out, err = tessra(*args)
+      assert_equal 2, status, args.inspect
+      assert_equal "", out
+      assert_includes err, message, args.inspect
+      assert_includes err, "tessra --help"
+    end
+  end
+
+  def test_default_output_names
+    main = TessraCLI::Main.new(StringIO.new, StringIO.new)
+    assert_equal "house.glb", main.parse(%w[export dir/house.ifc])[:output]
+    assert_equal "house.svg", main.parse(%w[plan house.ifc])[:output]
+    assert_equal "x.OBJ", main.parse(%w[export house.ifc -o x.OBJ])[:output]
+  end
+
+  def write(name, content)
+    path = tmp_path(name)
+    File.binwrite(path, content)
+    path
+  end
+
+  STEP_HEAD = "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nFILE_NAME('','',(''),(''),'','','');\n"
+
+  def test_files_that_cannot_be_models_exit_1
+    dir = Dir.mktmpdir
+    cases = {
+      tmp_path("missing.ifc") => "no such file",
+      dir => "is a directory",
+      write("empty.ifc", "") => "the file is empty",
+      write("notes.ifc", "just some text\n") => "not an IFC file (it does not start with ISO-10303-21;)",
+      write("model.ifczip", "PK\x03\x04rest".b) => "not an IFC file (a zip archive",
+      write("model.ifc.gz", "\x1f\x8b\x08rest".b) => "a gzip archive",
+      write("model.ifcxml", "<?xml version=\"1.0\"?><ifcXML/>") => "ifcXML is not read",
+      write("noschema.ifc", STEP_HEAD + "ENDSEC;\n") => "no FILE_SCHEMA in the header",
+      write("ifc4.ifc", STEP_HEAD + "FILE_SCHEMA(('IFC4'));\nENDSEC;\nDATA;\nENDSEC;\n") =>
+        "unsupported schema IFC4 (Tessra reads IFC2X3, IFC2X2_FINAL, IFC2X_FINAL, IFC20_LONGFORM)",
+      write("ap214.stp", STEP_HEAD + "FILE_SCHEMA(('AUTOMOTIVE_DESIGN { 1 0 10303 214 1 1 1 1 }'));\nENDSEC;\n") =>
+        "unsupported schema AUTOMOTIVE_DESIGN"
+    }
+    cases.each do |path, message|
+      %w[info export plan].each do |command|
+        status, out, err = tessra(command, path, *(command == "info" ? [] : ["-o", tmp_path("o.#{command == 'plan' ? 'svg' : 'glb'}")]))
+        assert_equal 1, status, "#{command} #{path}"
+        assert_equal "", out
+        assert_includes err, message, "#{command} #{path}"
+        refute_includes err, "--help"
+      end
+    end
+  ensure
+    FileUtils.rm_rf(dir)
+  end
+
+  def test_step_file_after_a_byte_order_mark_and_comment_passes_the_check
+    path = write("bom.ifc", "\xEF\xBB\xBF/* written by hand */\n".b + STEP_HEAD + "FILE_SCHEMA(('IFC2X3'));\nENDSEC;\n")
+    assert_equal "IFC2X3", TessraCLI::FileCheck.check(path)
+  end
+
+  # The installed command itself: exit status and streams as a shell sees
+  # them.
+  def test_executable
+    exe = File.join(ROOT, "exe", "tessra")
+    out, err, st = Open3.capture3(RbConfig.ruby, exe, "--help")
+    assert_equal 0, st.exitstatus
+    assert_includes out, "Usage: tessra"
+    assert_equal "", err
+    out, err, st = Open3.capture3(RbConfig.ruby, exe, "info", tmp_path("nope.ifc"))
+    assert_equal [1, ""], [st.exitstatus, out]
+    assert_match(/\Atessra: .*nope\.ifc: no such file\n\z/, err)
+    _, _, st = Open3.capture3(RbConfig.ruby, exe, "bogus")
+    assert_equal 2, st.exitstatus
+  end
+end
