@@ -74,6 +74,7 @@ Arg::~Arg() { VariantClear(&v); }
 
 Result::Result(Result&& o) noexcept
     : hr(o.hr), v(o.v), description(std::move(o.description)), source(std::move(o.source)),
+      scode(o.scode),
       arg_err(o.arg_err) {
   VariantInit(&o.v);
 }
@@ -86,6 +87,7 @@ Result& Result::operator=(Result&& o) noexcept {
     VariantInit(&o.v);
     description = std::move(o.description);
     source = std::move(o.source);
+    scode = o.scode;
     arg_err = o.arg_err;
   }
   return *this;
@@ -171,6 +173,7 @@ static Result run(IDispatch* p, DISPID id, WORD flags, std::vector<VARIANT>& arg
   r.hr = p->Invoke(id, IID_NULL, LOCALE_SYSTEM_DEFAULT, flags, &params, &r.v, &ei, &r.arg_err);
   r.description = bstr_text(ei.bstrDescription);
   r.source = bstr_text(ei.bstrSource);
+  r.scode = ei.scode;
   SysFreeString(ei.bstrDescription);
   SysFreeString(ei.bstrSource);
   SysFreeString(ei.bstrHelpFile);

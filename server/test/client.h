@@ -53,6 +53,7 @@ class Result {
   VARIANT v;
   std::string description;  // EXCEPINFO description of DISP_E_EXCEPTION
   std::string source;
+  SCODE scode = 0;  // EXCEPINFO status of DISP_E_EXCEPTION
   UINT arg_err = ~0u;
 
   bool ok() const { return hr == S_OK; }
