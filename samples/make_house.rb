@@ -223,8 +223,9 @@ module HouseSample
     def self.storey(key) = STOREYS.find { |s| s.key == key }
   end
 
-  # World bounding boxes in metres of every wall and slab, keyed by
-  # GlobalId: { gid => { name:, type:, min: [x,y,z], max: [x,y,z] } }.
+  # World bounding boxes in metres of every wall, slab, door, window and
+  # the column, keyed by GlobalId:
+  # { gid => { name:, type:, min: [x,y,z], max: [x,y,z] } }.
   def self.expected_boxes
     boxes = {}
     ox, oy, oz = Plan::BUILDING_ORIGIN
@@ -245,7 +246,24 @@ module HouseSample
         end
       end
       boxes[global_id(wall.key)] = box.(wall.name, "IfcWallStandardCase", pts)
+
+      # Doors and windows: in the wall's coordinates they span the opening's
+      # width and height and reach from the outer face into the wall.
+      wall.openings.each do |op|
+        depth = op.kind == :door ? 60.0 : 80.0
+        corners = [op.along - op.width / 2, op.along + op.width / 2].product(
+          [-t, -t + depth], [op.sill, op.sill + op.height]
+        ).map do |u, v, w|
+          [wall.from[0] + dx * u + nx * v, wall.from[1] + dy * u + ny * v, st.elevation + w]
+        end
+        boxes[global_id(op.key)] = box.(op.name, op.kind == :door ? "IfcDoor" : "IfcWindow", corners)
+      end
     end
+
+    c = Plan::COLUMN
+    cx, cy = c[:center]
+    r = c[:radius]
+    boxes[global_id(c[:key])] = box.(c[:name], "IfcColumn", [[cx - r, cy - r, 0.0], [cx + r, cy + r, c[:height]]])
 
     og = Plan.storey("og")
     Plan::GABLES.each do |g|

@@ -85,7 +85,9 @@ class TestSample < Minitest::Test
     assert_equal [[2.0, 1.0, 0.0], [12.0, 1.3, 2.8]], [south[:min], south[:max]].map { |p| p.map { |v| v.round(6) } }
     upper = boxes.fetch(HouseSample.global_id("og-slab"))
     assert_equal [[2.0, 1.0, 2.8], [12.0, 9.0, 3.0]], [upper[:min], upper[:max]].map { |p| p.map { |v| v.round(6) } }
-    assert_equal 8 + 2 + 5, boxes.size
+    door = boxes.fetch(HouseSample.global_id("eg-door"))
+    assert_equal [[3.5, 1.0, 0.0], [4.5, 1.06, 2.1]], [door[:min], door[:max]].map { |p| p.map { |v| v.round(6) } }
+    assert_equal 8 + 2 + 5 + 9 + 1, boxes.size
   end
 
   # When the reader's scanning tool is built, it must read every record.
