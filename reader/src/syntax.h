@@ -175,6 +175,10 @@ inline bool scan_string(const char*& p, const char* end, const char*& begin, con
     }
     q += e.length;
   }
+  if (static_cast<std::uint64_t>(q - begin) > 0xFFFFFFFFu) {
+    err = {"string longer than 4 GiB", p};
+    return false;
+  }
   finish = q;
   p = q + 1;
   return true;
@@ -361,7 +365,7 @@ bool parse_parameters(const char*& p, const char* end, Sink& sink, ParseError& e
             return false;
           }
           while (p < end && hex_value(static_cast<unsigned char>(*p)) >= 0) ++p;
-          if (p >= end || *p != '"') {
+          if (p >= end || *p != '"' || static_cast<std::uint64_t>(p - b) > 0xFFFFFFFFu) {
             err = {"bad binary value", at};
             return false;
           }
