@@ -178,25 +178,44 @@ std::string utf8_text(std::u16string_view text) {
 }
 
 namespace {
-thread_local std::vector<std::unique_ptr<reader::Record>> t_records;
-}
 
-RecordLease::RecordLease() {
-  if (t_records.empty()) {
-    record_ = new reader::Record();
-  } else {
-    record_ = t_records.back().release();
+struct CachedRecord {
+  uint64_t serial = 0;  // 0: holds no decoded instance
+  InstanceIndex index = kNoInstance;
+  std::unique_ptr<reader::Record> record;
+};
+
+// Most recently used first.
+constexpr size_t kCachedRecords = 8;
+thread_local std::vector<CachedRecord> t_records;
+
+std::atomic<uint64_t> g_design_serial{0};
+
+}  // namespace
+
+DecodedRecord::DecodedRecord(const DesignObject& design, InstanceIndex i)
+    : serial_(design.serial()), index_(i) {
+  for (auto it = t_records.begin(); it != t_records.end(); ++it) {
+    if (it->serial == serial_ && it->index == i) {
+      record_ = it->record.release();
+      t_records.erase(it);
+      ok_ = true;
+      return;
+    }
+  }
+  if (t_records.size() >= kCachedRecords) {
+    record_ = t_records.back().record.release();
     t_records.pop_back();
+  } else {
+    record_ = new reader::Record();
   }
+  ok_ = design.model().decode(i, *record_);
 }
 
-RecordLease::~RecordLease() {
-  // Keep a few warm records per thread; nesting rarely goes deeper.
-  if (t_records.size() < 8) {
-    t_records.emplace_back(record_);
-  } else {
-    delete record_;
-  }
+DecodedRecord::~DecodedRecord() {
+  CachedRecord entry{ok_ ? serial_ : 0, index_, std::unique_ptr<reader::Record>(record_)};
+  if (t_records.size() >= kCachedRecords) t_records.pop_back();
+  t_records.insert(t_records.begin(), std::move(entry));
 }
 
 // ---------------------------------------------------------------------------
@@ -204,7 +223,10 @@ RecordLease::~RecordLease() {
 // ---------------------------------------------------------------------------
 
 DesignObject::DesignObject(std::unique_ptr<reader::Model> model, std::string directory)
-    : DispatchObject(kTable), model_(std::move(model)), directory_(std::move(directory)) {}
+    : DispatchObject(kTable),
+      model_(std::move(model)),
+      serial_(g_design_serial.fetch_add(1, std::memory_order_relaxed) + 1),
+      directory_(std::move(directory)) {}
 
 void DesignObject::build_positions() const {
   std::call_once(positions_once_, [this] {
@@ -232,9 +254,9 @@ int DesignObject::name_position(uint16_t file_type) const {
 
 bool DesignObject::text_at(InstanceIndex i, int position, std::string* out) const {
   if (position < 0) return false;
-  RecordLease record;
-  if (!model_->decode(i, *record)) return false;
-  Value v = (*record)[static_cast<size_t>(position)];
+  DecodedRecord record(*this, i);
+  if (!record.ok()) return false;
+  Value v = record[static_cast<size_t>(position)];
   if (v.kind() == ValueKind::Typed) v = v.inner();
   if (v.kind() != ValueKind::String) return false;
   *out = v.text();
@@ -396,15 +418,16 @@ HRESULT DesignObject::find_objects_by_value(Call& call) {
   std::vector<InstanceIndex> found;
   // Attribute position per file type: -2 not yet looked up, -1 none.
   std::vector<int> positions(model_->file_types().size(), -2);
-  RecordLease record;
   for (InstanceIndex i : candidates) {
     uint16_t t = model_->file_type_index(i);
     if (positions[t] == -2) {
       EntityType e = model_->file_types()[t].entity;
       positions[t] = e.valid() ? e.find_attribute(attribute_name) : -1;
     }
-    if (positions[t] < 0 || !model_->decode(i, *record)) continue;
-    if (matches(*model_, (*record)[static_cast<size_t>(positions[t])], needle)) found.push_back(i);
+    if (positions[t] < 0) continue;
+    DecodedRecord record(*this, i);
+    if (record.ok() && matches(*model_, record[static_cast<size_t>(positions[t])], needle))
+      found.push_back(i);
   }
   return call.answer_object(new_entity_collection(this, std::move(found)));
 }

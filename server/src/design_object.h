@@ -31,6 +31,9 @@ class DesignObject final : public DispatchObject {
   DesignObject(std::unique_ptr<reader::Model> model, std::string directory);
 
   const reader::Model& model() const { return *model_; }
+  // Distinguishes this design from every other one of the process, also
+  // from designs opened later at the same address.
+  uint64_t serial() const { return serial_; }
 
   // Position of the attribute "GlobalId" / "Name" in instances of file
   // type `t`, or -1 when the type has none.
@@ -57,25 +60,34 @@ class DesignObject final : public DispatchObject {
   HRESULT entity_type_names(Call& call);
 
   std::unique_ptr<reader::Model> model_;
+  uint64_t serial_;
   std::string directory_;
   mutable std::once_flag positions_once_;
   mutable std::vector<int16_t> global_id_pos_;  // per file type
   mutable std::vector<int16_t> name_pos_;
 };
 
-// A decoded record borrowed from a per-thread pool, so that reading a value
-// allocates nothing once the pool has warmed up. Leases nest.
-class RecordLease {
+// The decoded parameters of one instance, borrowed from a small per-thread
+// cache: reading several attributes of one instance (a value, then its node
+// type; GlobalId, then Name) decodes it once, and nothing is allocated once
+// the cache has warmed up. Records in use are out of the cache, so leases
+// nest safely.
+class DecodedRecord {
  public:
-  RecordLease();
-  ~RecordLease();
-  RecordLease(const RecordLease&) = delete;
-  RecordLease& operator=(const RecordLease&) = delete;
-  reader::Record& operator*() const { return *record_; }
-  reader::Record* operator->() const { return record_; }
+  DecodedRecord(const DesignObject& design, InstanceIndex i);
+  ~DecodedRecord();
+  DecodedRecord(const DecodedRecord&) = delete;
+  DecodedRecord& operator=(const DecodedRecord&) = delete;
+  // False when the instance could not be decoded.
+  bool ok() const { return ok_; }
+  const reader::Record& operator*() const { return *record_; }
+  reader::Value operator[](size_t position) const { return (*record_)[position]; }
 
  private:
+  uint64_t serial_;
+  InstanceIndex index_;
   reader::Record* record_;
+  bool ok_;
 };
 
 // Text of a call argument as UTF-8, for names and values compared with the

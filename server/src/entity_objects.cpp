@@ -348,10 +348,10 @@ class AttributeObject final : public DispatchObject {
       case kAttributeType: return call.answer_text(info_.type.name());
       default: break;
     }
-    RecordLease record;
+    DecodedRecord record(*design_.get(), index_);
     Value v;
     // A derived attribute holds nothing, whatever the file writes there.
-    if (!info_.derived && design_->model().decode(index_, *record)) v = (*record)[position_];
+    if (!info_.derived && record.ok()) v = record[position_];
     ValueWriter writer(design_.get());
     switch (id) {
       case kValue: {
