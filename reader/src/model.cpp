@@ -228,14 +228,10 @@ bool Opener::parse_header(const char*& p) {
     if (!skip_space(p, end) || p >= end) return fail(p, "header cut off after " + std::string(name));
     if (*p != ';') return fail(p, "expected ';' after " + std::string(name) + " in the header");
     ++p;
-    if (name.size() == 11 && equals_nocase(name, "FILE_SCHEMA")) {
-      // The schema decides how the data section's type names resolve.
-      store_header_entity(name, r);
-      if (!m.header_.schema_identifiers.empty()) {
-        m.schema_ = Schema::find(m.header_.schema_identifiers.front());
-      }
-    } else {
-      store_header_entity(name, r);
+    store_header_entity(name, r);
+    // The schema decides how the data section's type names resolve.
+    if (equals_nocase(name, "FILE_SCHEMA") && !m.header_.schema_identifiers.empty()) {
+      m.schema_ = Schema::find(m.header_.schema_identifiers.front());
     }
   }
   return true;

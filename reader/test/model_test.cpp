@@ -551,3 +551,40 @@ TEST(Open, SeveralDataSectionsAndOtherSections) {
   ASSERT_TRUE(m);
   EXPECT_EQ(m->size(), 2u);
 }
+
+namespace {
+std::string run_scan(const std::string& args, int* status) {
+  std::string out;
+  std::FILE* p = popen((std::string(TESSRA_SCAN_BIN) + " " + args + " 2>/dev/null").c_str(), "r");
+  if (p == nullptr) return out;
+  char buf[4096];
+  while (std::fgets(buf, sizeof buf, p) != nullptr) out += buf;
+  *status = pclose(p);
+  return out;
+}
+}  // namespace
+
+TEST(ScanTool, PrintsOneJsonObject) {
+  int status = -1;
+  std::string out = run_scan(data_path("i_duplicate_ids.ifc"), &status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(out.rfind("{\"schema\": \"IFC2X3\", \"instances\": 2, "
+                      "\"types\": {\"IFCCARTESIANPOINT\": 2}, "
+                      "\"skipped\": [{\"id\": 1, \"offset\": ",
+                      0),
+            0u)
+      << out;
+  EXPECT_NE(out.find("\"line\": 10, \"reason\": \"duplicate instance number\"}], \"open_seconds\": "),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("\"peak_rss_bytes\": "), std::string::npos);
+  EXPECT_EQ(out.back(), '\n');
+
+  out = run_scan("--strict " + data_path("i_duplicate_ids.ifc"), &status);
+  EXPECT_NE(status, 0);
+  EXPECT_EQ(out.rfind("{\"error\": \"", 0), 0u) << out;
+
+  out = run_scan(data_path("n_not_step.ifc"), &status);
+  EXPECT_NE(status, 0);
+  EXPECT_NE(out.find("not an ISO 10303-21 file"), std::string::npos) << out;
+}

@@ -46,13 +46,14 @@ long long peak_rss_bytes() {
 int main(int argc, char** argv) {
   tessra::reader::OpenOptions options;
   const char* path = nullptr;
+  bool usage = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--strict") options.strict = true;
-    else if (path == nullptr && (arg.empty() || arg[0] != '-' || arg == "-")) path = argv[i];
-    else path = nullptr, i = argc;
+    else if (path == nullptr && !arg.empty() && arg[0] != '-') path = argv[i];
+    else usage = true;
   }
-  if (path == nullptr) {
+  if (path == nullptr || usage) {
     std::fprintf(stderr, "usage: tessra-scan [--strict] FILE.ifc\n");
     return 2;
   }

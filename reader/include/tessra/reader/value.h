@@ -47,6 +47,8 @@ struct ValueNode {
 
 class Record;
 
+// A Value points into its Record: keep the Record alive and do not decode
+// into it again while the Value is in use.
 class Value {
  public:
   Value() = default;
