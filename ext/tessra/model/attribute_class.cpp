@@ -56,6 +56,7 @@ VALUE attribute_select_type_agg(VALUE self, VALUE index) {
 void init_attribute_class() {
   VALUE c = rb_define_class("Attribute", rb_cObject);
   tessra_cAttribute = c;
+  rb_gc_register_mark_object(c);  // kept in a C global: never moved
   rb_define_alloc_func(c, allocate_unwrapped);
   rb_define_method(c, "count", attribute_count, 0);
   rb_define_method(c, "value", attribute_get_value, 0);

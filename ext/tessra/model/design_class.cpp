@@ -157,6 +157,7 @@ VALUE design_schema_name(VALUE self) { return header_string(self, u"SchemaName")
 void init_design_class() {
   VALUE c = rb_define_class("Design", rb_cObject);
   tessra_cDesign = c;
+  rb_gc_register_mark_object(c);  // kept in a C global: never moved
   rb_define_alloc_func(c, allocate_unwrapped);
   rb_define_method(c, "name", design_name, 0);
   rb_define_method(c, "file_author", design_file_author, 0);

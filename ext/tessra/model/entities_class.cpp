@@ -64,6 +64,7 @@ VALUE entities_find_objects(VALUE self, VALUE type_name) {
 void init_entities_class() {
   VALUE c = rb_define_class("Entities", rb_cObject);
   tessra_cEntities = c;
+  rb_gc_register_mark_object(c);  // kept in a C global: never moved
   rb_define_alloc_func(c, allocate_unwrapped);
   rb_define_method(c, "each", entities_each, 0);
   rb_define_method(c, "count", entities_count, 0);

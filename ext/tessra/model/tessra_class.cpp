@@ -186,6 +186,7 @@ VALUE tessra_utc_to_ascii(VALUE self, VALUE seconds) {
 void init_tessra_class() {
   VALUE c = rb_define_class("Tessra", rb_cObject);
   tessra_cTessra = c;
+  rb_gc_register_mark_object(c);  // kept in a C global: never moved
   rb_define_alloc_func(c, allocate_unwrapped);
   rb_define_singleton_method(c, "new", tessra_s_new, -1);
   rb_define_singleton_method(c, "version", tessra_s_version, 0);
