@@ -94,8 +94,10 @@ int main(int argc, char** argv) {
     const auto st_pt = w.rec("IFCCARTESIANPOINT((0.,0.,%d.))", storey * 3000);
     const auto st_ax = w.rec("IFCAXIS2PLACEMENT3D(#%llu,$,$)", st_pt);
     const auto st_pl = w.rec("IFCLOCALPLACEMENT(#%llu,#%llu)", bld_pl, st_ax);
-    const auto st = w.rec("IFCBUILDINGSTOREY('%s',#%llu,'Geschoss %d \\X2\\00DC\\X0\\ber',$,$,#%llu,$,$,.ELEMENT.,%d.)",
-                          g().c_str(), owner, storey, st_pl, storey * 3000);
+    const auto st = w.rec(
+        "IFCBUILDINGSTOREY('%s',#%llu,'Geschoss %d "
+        "\\X2\\00DC\\X0\\ber',$,$,#%llu,$,$,.ELEMENT.,%d.)",
+        g().c_str(), owner, storey, st_pl, storey * 3000);
     w.rec("IFCRELAGGREGATES('%s',#%llu,$,$,#%llu,(#%llu))", g().c_str(), owner, building, st);
     std::string contained;
     for (int i = 0; i < walls_per_storey && w.bytes() < target; ++i) {
@@ -109,7 +111,8 @@ int main(int argc, char** argv) {
       const auto p_ax = w.rec("IFCAXIS2PLACEMENT2D(#%llu,$)", p_pt);
       const auto prof = w.rec("IFCRECTANGLEPROFILEDEF(.AREA.,$,#%llu,5000.,200.)", p_ax);
       const auto solid = w.rec("IFCEXTRUDEDAREASOLID(#%llu,#%llu,#%llu,3000.)", prof, world, zdir);
-      const auto rep = w.rec("IFCSHAPEREPRESENTATION(#%llu,'Body','SweptSolid',(#%llu))", ctx, solid);
+      const auto rep =
+          w.rec("IFCSHAPEREPRESENTATION(#%llu,'Body','SweptSolid',(#%llu))", ctx, solid);
       const auto shape = w.rec("IFCPRODUCTDEFINITIONSHAPE($,$,(#%llu))", rep);
       const auto wall = w.rec("IFCWALLSTANDARDCASE('%s',#%llu,'Wand %d',$,$,#%llu,#%llu,'%d')",
                               g().c_str(), owner, i, w_pl, shape, i);
@@ -120,8 +123,10 @@ int main(int argc, char** argv) {
       const auto op_pt = w.rec("IFCCARTESIANPOINT((450.,100.))");
       const auto op_ax = w.rec("IFCAXIS2PLACEMENT2D(#%llu,$)", op_pt);
       const auto op_prof = w.rec("IFCRECTANGLEPROFILEDEF(.AREA.,$,#%llu,900.,400.)", op_ax);
-      const auto op_solid = w.rec("IFCEXTRUDEDAREASOLID(#%llu,#%llu,#%llu,2100.)", op_prof, world, zdir);
-      const auto op_rep = w.rec("IFCSHAPEREPRESENTATION(#%llu,'Body','SweptSolid',(#%llu))", ctx, op_solid);
+      const auto op_solid =
+          w.rec("IFCEXTRUDEDAREASOLID(#%llu,#%llu,#%llu,2100.)", op_prof, world, zdir);
+      const auto op_rep =
+          w.rec("IFCSHAPEREPRESENTATION(#%llu,'Body','SweptSolid',(#%llu))", ctx, op_solid);
       const auto op_shape = w.rec("IFCPRODUCTDEFINITIONSHAPE($,$,(#%llu))", op_rep);
       const auto opening = w.rec("IFCOPENINGELEMENT('%s',#%llu,'Opening',$,$,#%llu,#%llu,$)",
                                  g().c_str(), owner, o_pl, op_shape);
@@ -132,15 +137,23 @@ int main(int argc, char** argv) {
                               g().c_str(), owner, i, d_pl);
       w.rec("IFCRELFILLSELEMENT('%s',#%llu,$,$,#%llu,#%llu)", g().c_str(), owner, opening, door);
       // Property set with encoded strings.
-      const auto p1 = w.rec("IFCPROPERTYSINGLEVALUE('Bezeichnung',$,IFCLABEL('Au\\S\\_enwand \\X2\\03C0\\X0\\ %d'),$)", i);
+      const auto p1 = w.rec(
+          "IFCPROPERTYSINGLEVALUE('Bezeichnung',$,IFCLABEL('Au\\S\\_enwand \\X2\\03C0\\X0\\ "
+          "%d'),$)",
+          i);
       const auto p2 = w.rec("IFCPROPERTYSINGLEVALUE('IsExternal',$,IFCBOOLEAN(.T.),$)");
-      const auto p3 = w.rec("IFCPROPERTYSINGLEVALUE('Note',$,IFCTEXT('It''s wall \\X\\A7%d'),$)", i);
-      const auto p4 = w.rec("IFCPROPERTYSINGLEVALUE('ThermalTransmittance',$,IFCTHERMALTRANSMITTANCEMEASURE(0.24),$)");
-      const auto pset = w.rec("IFCPROPERTYSET('%s',#%llu,'Pset_WallCommon',$,(#%llu,#%llu,#%llu,#%llu))",
-                              g().c_str(), owner, p1, p2, p3, p4);
-      w.rec("IFCRELDEFINESBYPROPERTIES('%s',#%llu,$,$,(#%llu,#%llu),#%llu)", g().c_str(), owner, wall,
-            door, pset);
-      contained += (contained.empty() ? "#" : ",#") + std::to_string(wall) + ",#" + std::to_string(door);
+      const auto p3 =
+          w.rec("IFCPROPERTYSINGLEVALUE('Note',$,IFCTEXT('It''s wall \\X\\A7%d'),$)", i);
+      const auto p4 = w.rec(
+          "IFCPROPERTYSINGLEVALUE('ThermalTransmittance',$,IFCTHERMALTRANSMITTANCEMEASURE(0.24),$"
+          ")");
+      const auto pset =
+          w.rec("IFCPROPERTYSET('%s',#%llu,'Pset_WallCommon',$,(#%llu,#%llu,#%llu,#%llu))",
+                g().c_str(), owner, p1, p2, p3, p4);
+      w.rec("IFCRELDEFINESBYPROPERTIES('%s',#%llu,$,$,(#%llu,#%llu),#%llu)", g().c_str(), owner,
+            wall, door, pset);
+      contained +=
+          (contained.empty() ? "#" : ",#") + std::to_string(wall) + ",#" + std::to_string(door);
     }
     if (!contained.empty()) {
       w.rec("IFCRELCONTAINEDINSPATIALSTRUCTURE('%s',#%llu,$,$,(%s),#%llu)", g().c_str(), owner,

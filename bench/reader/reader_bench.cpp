@@ -70,9 +70,12 @@ int main(int argc, char** argv) {
   bool every = false;
   bool webifc = true;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--every-attribute") == 0) every = true;
-    else if (std::strcmp(argv[i], "--no-webifc") == 0) webifc = false;
-    else path = argv[i];
+    if (std::strcmp(argv[i], "--every-attribute") == 0)
+      every = true;
+    else if (std::strcmp(argv[i], "--no-webifc") == 0)
+      webifc = false;
+    else
+      path = argv[i];
   }
   if (path == nullptr) {
     std::fprintf(stderr, "usage: reader_bench FILE.ifc [--every-attribute] [--no-webifc]\n");
@@ -99,7 +102,8 @@ int main(int argc, char** argv) {
   std::printf("open+index      %.3f s  %.0f MB/s  %.2f M instances/s\n", open_s, mb / open_s,
               static_cast<double>(m.size()) / open_s / 1e6);
   std::printf("walk types      %.3f s  (checksum %zu)\n", walk_s, checksum);
-  std::printf("peak RSS        %.1f MB after open = %.2f x file size\n", static_cast<double>(rss_open) / 1e6,
+  std::printf("peak RSS        %.1f MB after open = %.2f x file size\n",
+              static_cast<double>(rss_open) / 1e6,
               static_cast<double>(rss_open) / static_cast<double>(m.file_size()));
   double attr_s = -1;
   if (every) {
@@ -114,16 +118,19 @@ int main(int argc, char** argv) {
     attr_s = now() - a0;
     std::printf("every attribute %.3f s  %.2f M instances/s  (checksum %zu)\n", attr_s,
                 static_cast<double>(m.size()) / attr_s / 1e6, sum);
-    std::printf("peak RSS        %.1f MB after reading every attribute\n", static_cast<double>(peak_rss()) / 1e6);
+    std::printf("peak RSS        %.1f MB after reading every attribute\n",
+                static_cast<double>(peak_rss()) / 1e6);
   }
   if (!webifc) return 0;
   const std::string dir = TESSRA_BENCH_DIR;
   struct stat st;
-  if (stat((dir + "/node_modules/web-ifc").c_str(), &st) != 0 || std::system("node --version >/dev/null 2>&1") != 0) {
+  if (stat((dir + "/node_modules/web-ifc").c_str(), &st) != 0 ||
+      std::system("node --version >/dev/null 2>&1") != 0) {
     std::printf("web-ifc         not run (needs node and `npm install` in %s)\n", dir.c_str());
     return 0;
   }
-  const std::string cmd = "node '" + dir + "/webifc_bench.js' '" + path + "'" + (every ? " --every-attribute" : "");
+  const std::string cmd =
+      "node '" + dir + "/webifc_bench.js' '" + path + "'" + (every ? " --every-attribute" : "");
   std::FILE* p = popen(cmd.c_str(), "r");
   std::string out;
   char buf[512];

@@ -146,7 +146,8 @@ int Opener::file_type(std::string_view name) {
   std::size_t mask = slots.size() - 1;
   std::size_t i = static_cast<std::size_t>(h) & mask;
   while (slots[i] != 0) {
-    if (slot_hash[i] == h && m.types_[slots[i] - 1].name == name) return static_cast<int>(slots[i] - 1);
+    if (slot_hash[i] == h && m.types_[slots[i] - 1].name == name)
+      return static_cast<int>(slots[i] - 1);
     i = (i + 1) & mask;
   }
   if (m.types_.size() >= kMaxFileTypes) return -1;
@@ -192,7 +193,8 @@ bool Opener::run() {
     return fail(p, "not an ISO 10303-21 file: it does not begin with ISO-10303-21;");
   }
   p += magic.size();
-  if (!expect_char(p, ';')) return fail(p, "not an ISO 10303-21 file: expected ';' after ISO-10303-21");
+  if (!expect_char(p, ';'))
+    return fail(p, "not an ISO 10303-21 file: expected ';' after ISO-10303-21");
   if (!skip_space(p, end)) return fail(p, "header cut off: comment not terminated");
   if (p >= end) return fail(p, "header cut off: end of file before HEADER;");
   if (!starts_with_word(p, end, "HEADER")) return fail(p, "expected HEADER; after ISO-10303-21;");
@@ -215,7 +217,8 @@ bool Opener::parse_header(const char*& p) {
       if (!expect_char(p, ';')) return fail(p, "expected ';' after ENDSEC");
       break;
     }
-    if (!skip_space(p, end) || p >= end) return fail(p, "header cut off inside " + std::string(name));
+    if (!skip_space(p, end) || p >= end)
+      return fail(p, "header cut off inside " + std::string(name));
     if (*p != '(') return fail(p, "expected '(' after " + std::string(name) + " in the header");
     RecordBuilder builder(r, &m, base, end);
     ParseError err;
@@ -225,7 +228,8 @@ bool Opener::parse_header(const char*& p) {
       }
       return fail(err.at, "bad " + std::string(name) + " in the header: " + err.reason);
     }
-    if (!skip_space(p, end) || p >= end) return fail(p, "header cut off after " + std::string(name));
+    if (!skip_space(p, end) || p >= end)
+      return fail(p, "header cut off after " + std::string(name));
     if (*p != ';') return fail(p, "expected ';' after " + std::string(name) + " in the header");
     ++p;
     store_header_entity(name, r);
@@ -338,6 +342,9 @@ bool Opener::parse_data(const char*& p) {
         expect_char(p, ';');
         break;
       }
+      if (end - p >= 16 && equals_nocase(std::string_view(p, 16), "END-ISO-10303-21")) {
+        return true;  // ENDSEC missing before the end of the exchange structure
+      }
       const char* bad = p;
       if (!skip(0, bad, bad, "unexpected text between records")) return false;
       p = resync(bad);
@@ -435,8 +442,8 @@ bool Opener::skip(std::uint64_t id, const char* record, const char* at, const ch
   s.line = static_cast<std::uint64_t>(at - base);  // made a line number in finish()
   s.reason = reason;
   if (options.strict) {
-    const std::string what =
-        id != 0 ? "instance #" + std::to_string(id) + " cannot be read: " : "record cannot be read: ";
+    const std::string what = id != 0 ? "instance #" + std::to_string(id) + " cannot be read: "
+                                     : "record cannot be read: ";
     return fail(at, what + reason);
   }
   m.skipped_.push_back(s);
@@ -484,7 +491,8 @@ bool Opener::finish() {
   std::uint64_t line = 1;
   const char* pos = base;
   for (auto& [offset, i] : at) {
-    const char* target = base + std::min<std::uint64_t>(offset, static_cast<std::uint64_t>(end - base));
+    const char* target =
+        base + std::min<std::uint64_t>(offset, static_cast<std::uint64_t>(end - base));
     line += static_cast<std::uint64_t>(std::count(pos, target, '\n'));
     pos = target;
     sk[i].line = line;
@@ -500,7 +508,8 @@ Model::~Model() {
   if (mapping_ != nullptr) munmap(mapping_, mapping_size_);
 }
 
-OpenResult Model::open_memory(std::string bytes, const std::string& name, const OpenOptions& options) {
+OpenResult Model::open_memory(std::string bytes, const std::string& name,
+                              const OpenOptions& options) {
   std::unique_ptr<Model> m(new Model());
   m->path_ = name;
   m->owned_ = std::move(bytes);
@@ -736,9 +745,9 @@ void Model::build_global_ids() const {
 
 InstanceIndex Model::find_global_id(std::string_view global_id) const {
   build_global_ids();
-  auto it = std::lower_bound(
-      global_ids_.begin(), global_ids_.end(), global_id,
-      [](const std::pair<std::string, InstanceIndex>& a, std::string_view key) { return a.first < key; });
+  auto it = std::lower_bound(global_ids_.begin(), global_ids_.end(), global_id,
+                             [](const std::pair<std::string, InstanceIndex>& a,
+                                std::string_view key) { return a.first < key; });
   if (it == global_ids_.end() || it->first != global_id) return kNoInstance;
   return it->second;
 }

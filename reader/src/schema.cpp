@@ -41,9 +41,7 @@ bool equals_nocase(std::string_view a, std::string_view b) {
 
 // ---------------------------------------------------------------- Schema
 
-const Schema& Schema::get(SchemaId id) {
-  return kSchemas[static_cast<int>(id) - 1];
-}
+const Schema& Schema::get(SchemaId id) { return kSchemas[static_cast<int>(id) - 1]; }
 
 const Schema* Schema::find(std::string_view name) {
   for (const Schema& s : kSchemas) {

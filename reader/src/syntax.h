@@ -359,7 +359,8 @@ bool parse_parameters(const char*& p, const char* end, Sink& sink, ParseError& e
         }
         case '"': {
           const char* b = ++p;
-          if (p < end && *p >= '0' && *p <= '3') ++p;
+          if (p < end && *p >= '0' && *p <= '3')
+            ++p;
           else {
             err = {"bad binary value", at};
             return false;
@@ -399,8 +400,10 @@ bool parse_parameters(const char*& p, const char* end, Sink& sink, ParseError& e
             bool is_real = false;
             std::int64_t v = 0;
             if (!parse_detail::scan_number(p, end, is_real, v, err)) return false;
-            if (is_real) sink.real(at, p);
-            else sink.integer(at, p, v);
+            if (is_real)
+              sink.real(at, p);
+            else
+              sink.integer(at, p, v);
           } else if (is_alpha(c) || c == '!') {
             ++p;
             while (p < end && is_word(static_cast<unsigned char>(*p))) ++p;
@@ -412,7 +415,7 @@ bool parse_parameters(const char*& p, const char* end, Sink& sink, ParseError& e
             if (p >= end || *p != '(') {
               bool endsec = kend - at == 6;
               for (int k = 0; endsec && k < 6; ++k) endsec = (at[k] & ~0x20) == "ENDSEC"[k];
-              err = {p >= end  ? "record cut off by end of file"
+              err = {p >= end ? "record cut off by end of file"
                      : endsec ? "record not closed before ENDSEC"
                               : "expected '(' after type name",
                      p};

@@ -1,9 +1,10 @@
+#include "tessra/reader/value.h"
+
 #include <charconv>
 
 #include "record_builder.h"
 #include "syntax.h"
 #include "tessra/reader/model.h"
-#include "tessra/reader/value.h"
 
 namespace tessra::reader {
 
@@ -91,9 +92,12 @@ bool decode_string(std::string_view raw, std::string& out) {
           break;
         case detail::EscapeKind::Page: {
           const unsigned b = static_cast<unsigned char>(p[3]) + 0x80u;
-          if (b >= 0x100) append_utf8(out, 0xFFFD);
-          else if (b < 0xA0) append_utf8(out, b);  // C1 controls are the same on every page
-          else append_utf8(out, detail::kIso8859[page][b - 0xA0]);
+          if (b >= 0x100)
+            append_utf8(out, 0xFFFD);
+          else if (b < 0xA0)
+            append_utf8(out, b);  // C1 controls are the same on every page
+          else
+            append_utf8(out, detail::kIso8859[page][b - 0xA0]);
           break;
         }
         case detail::EscapeKind::CodePage:
@@ -219,7 +223,8 @@ std::vector<std::uint8_t> Value::binary_bytes() const {
   std::string_view digits = r.substr(1);
   std::size_t k = 0;
   if (digits.size() % 2 == 1) {
-    out.push_back(static_cast<std::uint8_t>(detail::hex_value(static_cast<unsigned char>(digits[0]))));
+    out.push_back(
+        static_cast<std::uint8_t>(detail::hex_value(static_cast<unsigned char>(digits[0]))));
     k = 1;
   }
   for (; k < digits.size(); k += 2) {

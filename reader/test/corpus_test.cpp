@@ -1,6 +1,6 @@
+#include <dirent.h>
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <fstream>
 #include <map>
 #include <set>
@@ -39,7 +39,8 @@ std::map<std::string, long> independent_count(const std::string& text) {
     ++q;
     space(q);
     const std::size_t kw = q;
-    while (q < text.size() && (std::isalnum(static_cast<unsigned char>(text[q])) || text[q] == '_')) ++q;
+    while (q < text.size() && (std::isalnum(static_cast<unsigned char>(text[q])) || text[q] == '_'))
+      ++q;
     if (q == kw) continue;
     const std::string name = text.substr(kw, q - kw);
     space(q);

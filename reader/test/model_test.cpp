@@ -1,19 +1,21 @@
+#include "tessra/reader/model.h"
+
+#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <dirent.h>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "tessra/reader/model.h"
-
 using namespace tessra::reader;
 
 namespace {
 
-std::string data_path(const std::string& name) { return std::string(TESSRA_READER_TEST_DATA) + "/" + name; }
+std::string data_path(const std::string& name) {
+  return std::string(TESSRA_READER_TEST_DATA) + "/" + name;
+}
 
 OpenResult open_fixture(const std::string& name, bool strict = false) {
   OpenOptions o;
@@ -195,12 +197,14 @@ TEST(Header, FieldsAreDecoded) {
   auto m = open_text(
       "ISO-10303-21;\nHEADER;\n"
       "FILE_DESCRIPTION(('ViewDefinition [CoordinationView_V2.0]','second'),'2;1');\n"
-      "FILE_NAME('H\\X2\\00E4\\X0\\user.ifc','2024-05-06T07:08:09',('Ann','Bob'),('Org\\X\\0D\\X\\0A'),"
+      "FILE_NAME('H\\X2\\00E4\\X0\\user.ifc','2024-05-06T07:08:09',('Ann','Bob'),('"
+      "Org\\X\\0D\\X\\0A'),"
       "'pre 1.0','sys \\S\\D','auth');\n"
       "FILE_SCHEMA(('IFC2X2_FINAL','OTHER'));\nENDSEC;\nDATA;\nENDSEC;\nEND-ISO-10303-21;\n");
   ASSERT_TRUE(m);
   const Header& h = m->header();
-  EXPECT_EQ(h.description, (std::vector<std::string>{"ViewDefinition [CoordinationView_V2.0]", "second"}));
+  EXPECT_EQ(h.description,
+            (std::vector<std::string>{"ViewDefinition [CoordinationView_V2.0]", "second"}));
   EXPECT_EQ(h.implementation_level, "2;1");
   EXPECT_EQ(h.name, "H\xC3\xA4user.ifc");
   EXPECT_EQ(h.time_stamp, "2024-05-06T07:08:09");
@@ -216,8 +220,8 @@ TEST(Header, FieldsAreDecoded) {
 }
 
 TEST(Header, UnknownSchemaStillOpens) {
-  auto m = open_text(
-      "ISO-10303-21;HEADER;FILE_SCHEMA(('IFC4'));ENDSEC;DATA;#1=IFCWALL('x',$);ENDSEC;");
+  auto m =
+      open_text("ISO-10303-21;HEADER;FILE_SCHEMA(('IFC4'));ENDSEC;DATA;#1=IFCWALL('x',$);ENDSEC;");
   ASSERT_TRUE(m);
   EXPECT_EQ(m->schema(), nullptr);
   EXPECT_EQ(m->schema_name(), "IFC4");
@@ -324,24 +328,26 @@ TEST(Values, StringEscapesFromFile) {
   const std::vector<std::pair<std::uint64_t, std::string>> expect = {
       {1, "It's"},
       {2, "back\\slash"},
-      {3, "\xC2\xA7"},                 // §
-      {4, "\xCF\x80"},                 // π
-      {5, "\xF0\x9F\x98\x80"},         // U+1F600
-      {6, "\xC3\x84rger"},             // Ärger
-      {7, "\xD0\x8A"},                 // ISO 8859-5 0xAA
-      {8, "\xC2\xA7"},                 // \S\' does not end the string
-      {9, "a\xC2\xA7" "b"},
+      {3, "\xC2\xA7"},          // §
+      {4, "\xCF\x80"},          // π
+      {5, "\xF0\x9F\x98\x80"},  // U+1F600
+      {6, "\xC3\x84rger"},      // Ärger
+      {7, "\xD0\x8A"},          // ISO 8859-5 0xAA
+      {8, "\xC2\xA7"},          // \S\' does not end the string
+      {9,
+       "a\xC2\xA7"
+       "b"},
       {10, "2O2Fr$t4X7Zf8NOew3FL/*"},  // comment opener inside a string
       {11, "semi; #12=IFCFAKE(1); hash"},
       {12, "C:\\Temp\\file"},
-      {13, "\xF0\x9F\x98\x80"},        // surrogate pair in \X2\ joined
+      {13, "\xF0\x9F\x98\x80"},  // surrogate pair in \X2\ joined
       {14, "Stockt\xC3\xBCr"},
-      {16, "\xC3\x83\xC2\xA4"},        // valid UTF-8 kept
-      {17, "\xC5\xA1"},                // ISO 8859-2 0xB9
+      {16, "\xC3\x83\xC2\xA4"},  // valid UTF-8 kept
+      {17, "\xC5\xA1"},          // ISO 8859-2 0xB9
       {18, ""},
       {19, ""},
       {20, "*/ not a comment /*"},
-      {21, "caf\xC3\xA9"},             // lone Latin-1 byte
+      {21, "caf\xC3\xA9"},  // lone Latin-1 byte
   };
   for (const auto& [id, text] : expect) {
     EXPECT_EQ(decode(*m, id)[0].text(), text) << "#" << id;
@@ -416,7 +422,8 @@ TEST(Queries, TypesSubtypesReferrersAndGlobalIds) {
   auto [b, e] = m->referrers(wall);
   std::vector<std::pair<std::uint64_t, std::uint32_t>> refs;
   for (const Referrer* p = b; p != e; ++p) refs.emplace_back(m->id(p->source), p->position);
-  EXPECT_EQ(refs, (std::vector<std::pair<std::uint64_t, std::uint32_t>>{{32, 4}, {33, 4}, {36, 4}, {40, 4}}));
+  EXPECT_EQ(refs, (std::vector<std::pair<std::uint64_t, std::uint32_t>>{
+                      {32, 4}, {33, 4}, {36, 4}, {40, 4}}));
   auto [b2, e2] = m->referrers(m->find(12));
   ASSERT_EQ(e2 - b2, 1);
   EXPECT_EQ(m->id(b2->source), 13u);
@@ -494,7 +501,8 @@ TEST(Schemas, EachSchemaOpensItsFile) {
 }
 
 TEST(Open, StrictModeFailsOnFirstSkip) {
-  const std::string text = std::string(kHeader) + "#1=IFCCARTESIANPOINT((0.,0.,0.));\n#2=IFCX(1.2.3);\nENDSEC;\n";
+  const std::string text =
+      std::string(kHeader) + "#1=IFCCARTESIANPOINT((0.,0.,0.));\n#2=IFCX(1.2.3);\nENDSEC;\n";
   auto lenient = open_text(text);
   ASSERT_TRUE(lenient);
   EXPECT_EQ(lenient->size(), 1u);
@@ -507,7 +515,8 @@ TEST(Open, StrictModeFailsOnFirstSkip) {
 
 TEST(Open, CancelFlagStopsTheOpen) {
   std::string text = kHeader;
-  for (int i = 1; i <= 200000; ++i) text += "#" + std::to_string(i) + "=IFCCARTESIANPOINT((1.,2.,3.));\n";
+  for (int i = 1; i <= 200000; ++i)
+    text += "#" + std::to_string(i) + "=IFCCARTESIANPOINT((1.,2.,3.));\n";
   std::atomic<bool> cancel{true};
   OpenOptions o;
   o.cancel = &cancel;
@@ -574,8 +583,9 @@ TEST(ScanTool, PrintsOneJsonObject) {
                       0),
             0u)
       << out;
-  EXPECT_NE(out.find("\"line\": 10, \"reason\": \"duplicate instance number\"}], \"open_seconds\": "),
-            std::string::npos)
+  EXPECT_NE(
+      out.find("\"line\": 10, \"reason\": \"duplicate instance number\"}], \"open_seconds\": "),
+      std::string::npos)
       << out;
   EXPECT_NE(out.find("\"peak_rss_bytes\": "), std::string::npos);
   EXPECT_EQ(out.back(), '\n');

@@ -1,11 +1,11 @@
+#include "tessra/reader/schema.h"
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <set>
 #include <string>
-#include <sys/stat.h>
-
-#include "tessra/reader/schema.h"
 
 using namespace tessra::reader;
 
@@ -76,8 +76,8 @@ TEST(SchemaTables, Ifc2x3Entities) {
                                              "IfcElement", "IfcProduct", "IfcObject",
                                              "IfcObjectDefinition", "IfcRoot"}));
   EXPECT_EQ(attribute_names(wall),
-            (std::vector<std::string>{"GlobalId", "OwnerHistory", "Name", "Description", "ObjectType",
-                                      "ObjectPlacement", "Representation", "Tag"}));
+            (std::vector<std::string>{"GlobalId", "OwnerHistory", "Name", "Description",
+                                      "ObjectType", "ObjectPlacement", "Representation", "Tag"}));
   EXPECT_TRUE(s.find_entity("IfcRoot").is_abstract());
   EXPECT_FALSE(wall.is_abstract());
   EXPECT_TRUE(wall.is_subtype_of(s.find_entity("IFCROOT")));
@@ -111,7 +111,6 @@ TEST(SchemaTables, Ifc2x3Entities) {
   const TypeInfo rels = s.find_entity("IfcRelAggregates").attribute(5).type;
   EXPECT_EQ(rels.kind(), TypeKind::Set);
   EXPECT_EQ(rels.element().entity().name(), "IfcObjectDefinition");
-
 }
 
 TEST(SchemaTables, DefinedTypesEnumerationsAndSelects) {
@@ -155,7 +154,8 @@ TEST(SchemaTables, DefinedTypesEnumerationsAndSelects) {
   EXPECT_FALSE(placement.select_accepts(s.find_type("IfcCartesianPoint")));
   // Entity members accept subtypes.
   EXPECT_TRUE(s.find_type("IfcActorSelect").select_accepts(s.find_type("IfcPerson")));
-  EXPECT_TRUE(s.find_type("IfcDefinedSymbolSelect").select_accepts(s.find_type("IfcExternallyDefinedSymbol")));
+  EXPECT_TRUE(s.find_type("IfcDefinedSymbolSelect")
+                  .select_accepts(s.find_type("IfcExternallyDefinedSymbol")));
 }
 
 TEST(SchemaTables, DeriveRedeclarations) {
@@ -201,7 +201,8 @@ TEST(SchemaTables, Ifc20ExposesOnlyEstablishedOrders) {
   std::size_t known = 0;
   for (std::size_t i = 0; i < s.entity_count(); ++i) {
     const EntityType e = s.entity(i);
-    if (e.attributes_known()) ++known;
+    if (e.attributes_known())
+      ++known;
     else {
       EXPECT_EQ(e.attribute_count(), 0u) << e.name();
     }
@@ -242,5 +243,6 @@ TEST(SchemaTables, RegenerationGivesTheCommittedFiles) {
                          " --out " + src + "/reader/generated >/dev/null")
                             .c_str()),
             0);
-  EXPECT_EQ(std::system(("ruby " + src + "/tools/code_page_tables.rb --check >/dev/null").c_str()), 0);
+  EXPECT_EQ(std::system(("ruby " + src + "/tools/code_page_tables.rb --check >/dev/null").c_str()),
+            0);
 }

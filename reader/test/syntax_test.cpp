@@ -49,11 +49,11 @@ TEST(DecodeString, Vectors) {
       {"\\PA\\\\S\\*", "\xC2\xAA", true},
       {"\\PI\\\\S\\]", "\xC4\xB0", true},  // ISO 8859-9 0xDD
       {"\\PB\\\\S\\9\\PA\\\\S\\9", "\xC5\xA1\xC2\xB9", true},
-      {"C:\\Temp", "C:\\Temp", true},       // no directive: kept
-      {"\\X0\\", "", true},                  // stray end marker
-      {"\\s\\D", "\\s\\D", true},            // directives are upper case
-      {"caf\xE9", "caf\xC3\xA9", true},      // lone high byte as ISO 8859-1
-      {"\xC3\xA4", "\xC3\xA4", true},        // UTF-8 kept
+      {"C:\\Temp", "C:\\Temp", true},                      // no directive: kept
+      {"\\X0\\", "", true},                                // stray end marker
+      {"\\s\\D", "\\s\\D", true},                          // directives are upper case
+      {"caf\xE9", "caf\xC3\xA9", true},                    // lone high byte as ISO 8859-1
+      {"\xC3\xA4", "\xC3\xA4", true},                      // UTF-8 kept
       {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xC2\x80", true},  // encoded surrogate is not UTF-8
       {"\\X\\G1", "", false},
       {"\\X2\\03C\\X0\\", "", false},
@@ -72,8 +72,10 @@ TEST(DecodeString, Vectors) {
 
 TEST(Tokens, NumbersInEveryLegalForm) {
   const std::vector<std::pair<const char*, double>> reals = {
-      {"1.", 1.0},       {"-2.5E-3", -2.5e-3}, {"+3.25", 3.25},  {"1.E5", 1e5},
-      {"1.0e-05", 1e-5}, {"0.", 0.0},          {"-0.", -0.0},    {"12E2", 1200.0},
+      {"1.", 1.0},       {"-2.5E-3", -2.5e-3},
+      {"+3.25", 3.25},   {"1.E5", 1e5},
+      {"1.0e-05", 1e-5}, {"0.", 0.0},
+      {"-0.", -0.0},     {"12E2", 1200.0},
       {"1.E-999", 0.0},  {"123456789012345678901234567890.", 1.2345678901234568e29},
   };
   for (const auto& [text, value] : reals) {
@@ -86,7 +88,10 @@ TEST(Tokens, NumbersInEveryLegalForm) {
     EXPECT_EQ(r[0].raw(), text);
   }
   const std::vector<std::pair<const char*, std::int64_t>> ints = {
-      {"0", 0}, {"-7", -7}, {"+12", 12}, {"9223372036854775807", INT64_MAX},
+      {"0", 0},
+      {"-7", -7},
+      {"+12", 12},
+      {"9223372036854775807", INT64_MAX},
       {"-9223372036854775808", INT64_MIN},
   };
   for (const auto& [text, value] : ints) {
@@ -122,8 +127,8 @@ TEST(Tokens, RejectedForms) {
       {"'abc\\X2\\00E\\X0\\'", "bad \\X2\\ escape in string"},
   };
   for (const auto& [params, reason] : bad) {
-    const std::string text = "ISO-10303-21;HEADER;ENDSEC;DATA;\n#1=IFCTHING(" + std::string(params) +
-                             ");\n#2=IFCOK(1);\nENDSEC;";
+    const std::string text = "ISO-10303-21;HEADER;ENDSEC;DATA;\n#1=IFCTHING(" +
+                             std::string(params) + ");\n#2=IFCOK(1);\nENDSEC;";
     OpenResult r = Model::open_memory(text, "bad.ifc");
     ASSERT_TRUE(r.model) << params << ": " << r.error;
     ASSERT_EQ(r.model->skipped().size(), 1u) << params;

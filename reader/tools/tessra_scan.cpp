@@ -17,11 +17,21 @@ std::string json_string(std::string_view s) {
   std::string out = "\"";
   for (unsigned char c : s) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (c < 0x20) {
           char buf[8];
@@ -49,9 +59,12 @@ int main(int argc, char** argv) {
   bool usage = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--strict") options.strict = true;
-    else if (path == nullptr && !arg.empty() && arg[0] != '-') path = argv[i];
-    else usage = true;
+    if (arg == "--strict")
+      options.strict = true;
+    else if (path == nullptr && !arg.empty() && arg[0] != '-')
+      path = argv[i];
+    else
+      usage = true;
   }
   if (path == nullptr || usage) {
     std::fprintf(stderr, "usage: tessra-scan [--strict] FILE.ifc\n");

@@ -47,7 +47,7 @@ struct Header {
 
 // An instance the open left out.
 struct SkippedInstance {
-  std::uint64_t id = 0;   // instance number; 0 when it could not be read
+  std::uint64_t id = 0;      // instance number; 0 when it could not be read
   std::uint64_t offset = 0;  // byte offset of the record in the file
   std::uint64_t line = 0;    // 1-based line of the problem
   const char* reason = "";   // static text

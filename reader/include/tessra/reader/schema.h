@@ -108,7 +108,7 @@ class EntityType {
   // (IFC 2.0 types): such a type exposes no attributes.
   bool attributes_known() const;
   bool is_subtype_of(EntityType other) const;  // true for itself
-  TypeInfo as_type() const;  // the type of a reference to this entity
+  TypeInfo as_type() const;                    // the type of a reference to this entity
 
   // Own explicit attributes, declaration order.
   std::size_t own_attribute_count() const;

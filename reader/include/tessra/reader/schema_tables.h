@@ -73,9 +73,9 @@ struct TypeRow {
   // Entity: entity index. Aggregates: element TypeRow. Enumeration: first
   // literal. Select: first member. Otherwise kNone.
   std::uint16_t ref;
-  std::uint16_t count;      // literals or select members
-  std::uint16_t underlying; // for a defined type: the TypeRow it is defined as, else kNone
-  std::int32_t lower;       // aggregate bounds; upper -1 means unbounded ('?')
+  std::uint16_t count;       // literals or select members
+  std::uint16_t underlying;  // for a defined type: the TypeRow it is defined as, else kNone
+  std::int32_t lower;        // aggregate bounds; upper -1 means unbounded ('?')
   std::int32_t upper;
 };
 

@@ -17,16 +17,16 @@ class Model;
 // Token kinds as the file writes them. Booleans and logicals are written as
 // enumerations (.T. .F. .U.); the declared type says which is meant.
 enum class ValueKind : std::uint8_t {
-  Missing,      // no such parameter (the file writes fewer than declared)
-  Unset,        // $
-  Derived,      // *
+  Missing,  // no such parameter (the file writes fewer than declared)
+  Unset,    // $
+  Derived,  // *
   Integer,
   Real,
   String,
   Binary,
   Enumeration,
   Reference,
-  Typed,        // KEYWORD(value), e.g. IFCLABEL('x') in a select
+  Typed,  // KEYWORD(value), e.g. IFCLABEL('x') in a select
   List,
 };
 
@@ -64,8 +64,8 @@ class Value {
     return k == ValueKind::Missing || k == ValueKind::Unset || k == ValueKind::Derived;
   }
 
-  std::int64_t integer() const;  // Integer (0 otherwise)
-  double real() const;           // Real, or Integer converted (0 otherwise)
+  std::int64_t integer() const;     // Integer (0 otherwise)
+  double real() const;              // Real, or Integer converted (0 otherwise)
   std::uint64_t reference() const;  // instance number of a Reference (0 otherwise)
 
   // Raw text: a string's content between the apostrophes (escapes not
@@ -75,7 +75,9 @@ class Value {
   // A String decoded to UTF-8; empty for other kinds.
   std::string text() const;
   // Enumeration literal without dots ("T", "NOTDEFINED").
-  std::string_view enumeration() const { return kind() == ValueKind::Enumeration ? raw() : std::string_view(); }
+  std::string_view enumeration() const {
+    return kind() == ValueKind::Enumeration ? raw() : std::string_view();
+  }
   // .T./.F./.U. as a logical, without regard to case; nullopt otherwise.
   std::optional<Logical> logical() const;
   // Binary value as bytes, most significant bits first; the unused leading
@@ -83,7 +85,9 @@ class Value {
   std::vector<std::uint8_t> binary_bytes() const;
 
   // Typed values: the keyword as written, and the value inside.
-  std::string_view type_keyword() const { return kind() == ValueKind::Typed ? raw() : std::string_view(); }
+  std::string_view type_keyword() const {
+    return kind() == ValueKind::Typed ? raw() : std::string_view();
+  }
   Value inner() const;
 
   // Lists (and the single member of a typed value).
