@@ -296,7 +296,7 @@ static bool has_member(IDispatch* p, const char16_t* name) {
 static std::string describe_object(IDispatch* p) {
   if (!p) return "nothing";
   Object o = Object::share(p);
-  if (has_member(p, u"P21ID")) return "#" + std::to_string(o.i4("P21ID"));
+  if (has_member(p, u"OID")) return o.text("OID");
   if (has_member(p, u"Count") && has_member(p, u"FindObjects")) {
     std::string s = "{";
     bool first = true;

@@ -272,3 +272,42 @@ TEST(AttributeCollection, ItemsByNameAndPosition) {
 }
 
 }  // namespace
+
+namespace {
+
+// Numbers beyond 32 bits are never cut short: instance numbers refuse the
+// 32-bit answer, attribute values come as doubles.
+TEST(BigNumbers, NeverTruncated) {
+  Object design = client::open_test_design("big-numbers.ifc");
+  Object point = design.object("FindObjects", {"IfcCartesianPoint"}).object("Item", {1});
+  ASSERT_TRUE(point);
+  EXPECT_EQ(point.call("P21ID").hr, DISP_E_OVERFLOW);
+  EXPECT_EQ(point.text("OID"), "#3000000000");
+  // 3000000000 mod 2^32 is not an instance number to be found either.
+  EXPECT_TRUE(design.call("FindObjectByP21Id", {static_cast<int32_t>(3000000000u - 4294967296ll)})
+                  .is_null_object());
+  Object polyline = design.object("FindObjectByP21Id", {3});
+  EXPECT_EQ(client::describe(client::attribute(polyline, "Points").get("Value").v),
+            "{#3000000000,#3000000000}");
+  EXPECT_EQ(point.object("GetUsedIn", {"IfcPolyline", "Points"}).i4("Count"), 1);
+
+  Object exponents = design.object("FindObjectByP21Id", {1});
+  struct Case {
+    const char* attribute;
+    const char* value;
+  } cases[] = {
+      {"LengthExponent", "r8:5e+09"},
+      {"MassExponent", "i4:-2147483648"},
+      {"TimeExponent", "i4:2147483647"},
+  };
+  for (const auto& c : cases) {
+    Object a = client::attribute(exponents, c.attribute);
+    EXPECT_EQ(client::describe(a.get("Value").v), c.value) << c.attribute;
+    EXPECT_EQ(a.i4("NodeType"), 1);
+  }
+  Object site = design.object("FindObjectByP21Id", {2});
+  EXPECT_EQ(client::describe(client::attribute(site, "RefLatitude").get("Value").v),
+            "r8[52,30,15,9e+09]");
+}
+
+}  // namespace
