@@ -382,11 +382,16 @@ VALUE obj_newenum_fail(VALUE self, VALUE status) {
 }
 
 VALUE obj_block(int argc, VALUE* argv, VALUE self) {
-  VALUE member, status;
-  rb_scan_args(argc, argv, "11", &member, &status);
+  VALUE member, status, value;
+  rb_scan_args(argc, argv, "12", &member, &status, &value);
   StringValue(member);
   const HRESULT hr = NIL_P(status) ? E_ABORT : status_of(status);
-  object_of(self)->block(string_u16(member), hr);
+  ScriptedObject* o = object_of(self);
+  with_spec(value, [&](SpecPtr spec) {
+    o->block(string_u16(member), hr, spec->vt == VT_EMPTY && spec->kind == Spec::Kind::kScalar
+                                         ? nullptr
+                                         : std::move(spec));
+  });
   return self;
 }
 

@@ -410,12 +410,14 @@ HRESULT ScriptedObject::Invoke(DISPID id, REFIID, LCID lcid, WORD flags, DISPPAR
     }
     case Mode::kBlock: {
       const HRESULT status = member->status;
+      const SpecPtr value = member->value;
       const long cancels_before = cancels_;
       unblock_ = false;
       ++waiting_;
       wake_.wait_for(lock, std::chrono::seconds(20),
                      [&] { return unblock_ || cancels_ != cancels_before; });
       --waiting_;
+      if (result && value) fill_variant(*value, result, &storage_);
       return status;
     }
   }
@@ -458,11 +460,11 @@ void ScriptedObject::remove(const std::u16string& name) {
   if (Member* m = find_locked(name)) m->removed = true;
 }
 
-void ScriptedObject::block(const std::u16string& name, HRESULT status_after) {
+void ScriptedObject::block(const std::u16string& name, HRESULT status_after, SpecPtr value) {
   std::lock_guard<std::mutex> lock(mutex_);
   Member& m = define_locked(name);
   m.mode = Mode::kBlock;
-  m.value.reset();
+  m.value = std::move(value);
   m.table.clear();
   m.status = status_after;
   Member& cancel = define_locked(u"CancelOpen");

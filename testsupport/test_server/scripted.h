@@ -93,7 +93,9 @@ class ScriptedObject final : public IDispatch {
                      SpecPtr fallback, HRESULT status);
   void fail(const std::u16string& member, HRESULT status);
   void remove(const std::u16string& member);
-  void block(const std::u16string& member, HRESULT status_after);
+  // Invokes of member wait until "CancelOpen" is invoked, unblock() is
+  // called or 20 s pass; then they answer value (may be null) and status.
+  void block(const std::u16string& member, HRESULT status_after, SpecPtr value);
   void unblock();
   void set_names_status(bool set, HRESULT status);
   void enumerate(std::vector<SpecPtr> values, HRESULT end_status);

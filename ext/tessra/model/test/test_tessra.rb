@@ -170,15 +170,18 @@ class TestOpenDesign < Minitest::Test
   end
 
   def test_an_interrupt_cancels_the_open_and_is_raised
+    # The server finishes the open anyway and answers a design: it must be
+    # released, not leaked, when the interrupt is raised.
     design_obj = obj("design", "SchemaName" => "IFC2X3")
+    @server.block("OpenDesign", TS::S_OK, design_obj)
     full_gc
     before = design_obj.refcount
-    @server.block("OpenDesign")
     opener = Thread.new do
       Thread.current.report_on_exception = false
       @tessra.open_design("big.ifc", 0)
     end
     wait_until_blocked(opener)
+    assert_equal before, design_obj.refcount
     started = Time.now
     opener.raise(Interrupt)
     assert_raises(Interrupt) { opener.join }
