@@ -449,10 +449,9 @@ module HouseSample
     # profile with a hole and a glass pane, both drawn in the x-z plane and
     # extruded across the wall.
     def window_items(width, height, depth)
-      across = [[0, 0, depth], [0, -1, 0], [1, 0, 0]]
-      # Profile x = wall x, profile y = up (local z of the position points
-      # along -y... so the solid extrudes from y = depth towards y = 0).
-      frame_pos = add("IFCAXIS2PLACEMENT3D", point(*across[0]), dir(*across[1]), dir(*across[2]))
+      # Profile x runs along the wall, profile y up; the solid extrudes
+      # along -y from y = depth to y = 0.
+      frame_pos = add("IFCAXIS2PLACEMENT3D", point(0, depth, 0), dir(0, -1, 0), dir(1, 0, 0))
       outer = [[0, 0], [width, 0], [width, height], [0, height]]
       bar = 60.0
       inner = [[bar, bar], [bar, height - bar], [width - bar, height - bar], [width - bar, bar]]
