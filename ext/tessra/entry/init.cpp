@@ -12,11 +12,6 @@
 #include "tessra/server.h"
 #endif
 
-// The geometry methods and the schema binding live in their own folders and
-// are linked in when they are there; until then these resolve to null.
-extern void define_geometry_methods(VALUE modules[kHelperModuleCount]) __attribute__((weak));
-extern void register_schemas(VALUE entity_class, VALUE out[5]) __attribute__((weak));
-
 namespace {
 
 VALUE schema_table[5] = {Qnil, Qnil, Qnil, Qnil, Qnil};
@@ -49,12 +44,11 @@ void define_helper_modules() {
   };
   VALUE modules[kHelperModuleCount];
   for (int i = 0; i < kHelperModuleCount; ++i) modules[i] = rb_define_module(names[i]);
-  if (define_geometry_methods) define_geometry_methods(modules);
+  define_geometry_methods(modules);
 }
 
 void register_schema_modules() {
   for (VALUE& entry : schema_table) rb_gc_register_address(&entry);
-  if (!register_schemas) return;
   VALUE out[5] = {Qnil, Qnil, Qnil, Qnil, Qnil};
   register_schemas(tessra_cEntity, out);
   for (int id = kSchemaIfc20; id <= kSchemaIfc2x3; ++id) schema_table[id] = out[id];
