@@ -121,6 +121,21 @@ int main(int argc, char** argv) {
     std::printf("peak RSS        %.1f MB after reading every attribute\n",
                 static_cast<double>(peak_rss()) / 1e6);
   }
+  {
+    // The lazily built indexes: reverse references and GlobalIds.
+    const double q0 = now();
+    const auto refs = m.referrers(0);
+    const double q1 = now();
+    const InstanceIndex none = m.find_global_id("no such id");
+    const double q2 = now();
+    std::printf(
+        "first inverse   %.3f s (builds the reverse index; %zu referrers of the first instance)\n",
+        q1 - q0, static_cast<std::size_t>(refs.second - refs.first));
+    std::printf("first GlobalId  %.3f s (builds the GlobalId index%s)\n", q2 - q1,
+                none == kNoInstance ? "" : "?");
+    std::printf("peak RSS        %.1f MB with both indexes\n",
+                static_cast<double>(peak_rss()) / 1e6);
+  }
   if (!webifc) return 0;
   const std::string dir = TESSRA_BENCH_DIR;
   struct stat st;
