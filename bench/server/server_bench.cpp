@@ -110,7 +110,8 @@ int main(int argc, char** argv) {
 
   Clock::time_point t0 = Clock::now();
   std::u16string path;
-  for (const char* p = argv[1]; *p; ++p) path += static_cast<char16_t>(static_cast<unsigned char>(*p));
+  for (const char* p = argv[1]; *p; ++p)
+    path += static_cast<char16_t>(static_cast<unsigned char>(*p));
   VARIANT arg, design, roots, enumerator;
   arg.vt = VT_BSTR;
   arg.bstrVal = SysAllocStringLen(path.data(), static_cast<UINT>(path.size()));
@@ -155,7 +156,8 @@ int main(int argc, char** argv) {
   std::printf("model            %s\n", argv[1]);
   std::printf("open             %.3f s\n", open_seconds);
   std::printf("%-16s %zu instances\n", root_type.c_str(), entities);
-  std::printf("attribute reads  %zu in %.3f s (%zu bytes of text)\n", reads, read_seconds, text_bytes);
+  std::printf("attribute reads  %zu in %.3f s (%zu bytes of text)\n", reads, read_seconds,
+              text_bytes);
   std::printf("reads per second %.0f\n", read_seconds > 0 ? reads / read_seconds : 0.0);
   std::printf("peak RSS         %.1f MB\n", peak_rss_bytes() / 1048576.0);
 

@@ -126,13 +126,16 @@ bool matches(const Model& model, Value v, const Needle& n) {
   switch (v.kind()) {
     case ValueKind::Missing:
     case ValueKind::Unset:
-    case ValueKind::Derived: return n.kind == Needle::Null;
-    case ValueKind::Typed: return matches(model, v.inner(), n);
+    case ValueKind::Derived:
+      return n.kind == Needle::Null;
+    case ValueKind::Typed:
+      return matches(model, v.inner(), n);
     case ValueKind::List:
       for (Value m = v.first(); !m.is_missing(); m = m.next_sibling())
         if (matches(model, m, n)) return true;
       return false;
-    case ValueKind::String: return n.kind == Needle::Text && equal_text(v.text(), n.text, n.ignore_case);
+    case ValueKind::String:
+      return n.kind == Needle::Text && equal_text(v.text(), n.text, n.ignore_case);
     case ValueKind::Enumeration:
       if (n.kind == Needle::Text) return equal_text(v.raw(), n.text, n.ignore_case);
       if (n.kind == Needle::Boolean) {
@@ -143,9 +146,12 @@ bool matches(const Model& model, Value v, const Needle& n) {
     case ValueKind::Integer:
       if (n.kind != Needle::Number) return false;
       return n.integral ? v.integer() == n.integer : static_cast<double>(v.integer()) == n.number;
-    case ValueKind::Real: return n.kind == Needle::Number && v.real() == n.number;
-    case ValueKind::Reference: return n.kind == Needle::Entity && model.resolve(v) == n.target;
-    case ValueKind::Binary: return false;
+    case ValueKind::Real:
+      return n.kind == Needle::Number && v.real() == n.number;
+    case ValueKind::Reference:
+      return n.kind == Needle::Entity && model.resolve(v) == n.target;
+    case ValueKind::Binary:
+      return false;
   }
   return false;
 }
@@ -300,14 +306,30 @@ HRESULT DesignObject::invoke(DISPID id, Call& call) {
       if (FAILED(hr = call.expect_get())) return hr;
       std::string_view text;
       switch (id) {
-        case kName: text = h.name; break;
-        case kFileAuthorisation: text = h.authorization; break;
-        case kFileOriginatingSystem: text = h.originating_system; break;
-        case kFilePreprocessorVersion: text = h.preprocessor_version; break;
-        case kFileTimeStamp: text = h.time_stamp; break;
-        case kFileImplementationLevel: text = h.implementation_level; break;
-        case kSchemaName: text = model_->schema_name(); break;
-        default: text = directory_; break;
+        case kName:
+          text = h.name;
+          break;
+        case kFileAuthorisation:
+          text = h.authorization;
+          break;
+        case kFileOriginatingSystem:
+          text = h.originating_system;
+          break;
+        case kFilePreprocessorVersion:
+          text = h.preprocessor_version;
+          break;
+        case kFileTimeStamp:
+          text = h.time_stamp;
+          break;
+        case kFileImplementationLevel:
+          text = h.implementation_level;
+          break;
+        case kSchemaName:
+          text = model_->schema_name();
+          break;
+        default:
+          text = directory_;
+          break;
       }
       return call.answer_text(text);
     }
@@ -355,9 +377,12 @@ HRESULT DesignObject::invoke(DISPID id, Call& call) {
       InstanceIndex i = n > 0 ? model_->find(static_cast<uint64_t>(n)) : kNoInstance;
       return call.answer_object(new_entity(this, i));
     }
-    case kFindObjectsByValue: return find_objects_by_value(call);
-    case kEntityTypeNames: return entity_type_names(call);
-    default: return DISP_E_MEMBERNOTFOUND;
+    case kFindObjectsByValue:
+      return find_objects_by_value(call);
+    case kEntityTypeNames:
+      return entity_type_names(call);
+    default:
+      return DISP_E_MEMBERNOTFOUND;
   }
 }
 
@@ -389,7 +414,9 @@ HRESULT DesignObject::find_objects_by_value(Call& call) {
       needle.kind = Needle::Boolean;
       needle.boolean = v.boolVal != 0;
       break;
-    case VT_NULL: needle.kind = Needle::Null; break;
+    case VT_NULL:
+      needle.kind = Needle::Null;
+      break;
     case VT_DISPATCH: {
       if (v.pdispVal == nullptr) {
         needle.kind = Needle::Null;
@@ -447,8 +474,10 @@ HRESULT DesignObject::entity_type_names(Call& call) {
       for (size_t e = 0; e < schema->entity_count(); ++e) names.push_back(schema->entity(e).name());
     }
   } else {
-    return call.fail("EntityTypeNames takes 0 (types present in the file) or 1 (all types of "
-                     "the schema), not " + std::to_string(which));
+    return call.fail(
+        "EntityTypeNames takes 0 (types present in the file) or 1 (all types of "
+        "the schema), not " +
+        std::to_string(which));
   }
   std::sort(names.begin(), names.end(), [](std::string_view a, std::string_view b) {
     int c = reader::compare_nocase(a, b);

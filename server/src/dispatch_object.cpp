@@ -96,22 +96,37 @@ HRESULT Call::integer(UINT i, int32_t* out) {
   const void* p = byref ? v.byref : static_cast<const void*>(&v.llVal);
   int64_t value;
   switch (v.vt & ~VT_BYREF) {
-    case VT_I1: value = *static_cast<const int8_t*>(p); break;
-    case VT_UI1: value = *static_cast<const uint8_t*>(p); break;
-    case VT_I2: value = *static_cast<const int16_t*>(p); break;
-    case kVtUI2: value = *static_cast<const uint16_t*>(p); break;
+    case VT_I1:
+      value = *static_cast<const int8_t*>(p);
+      break;
+    case VT_UI1:
+      value = *static_cast<const uint8_t*>(p);
+      break;
+    case VT_I2:
+      value = *static_cast<const int16_t*>(p);
+      break;
+    case kVtUI2:
+      value = *static_cast<const uint16_t*>(p);
+      break;
     case VT_I4:
-    case kVtInt: value = *static_cast<const int32_t*>(p); break;
+    case kVtInt:
+      value = *static_cast<const int32_t*>(p);
+      break;
     case kVtUI4:
-    case kVtUInt: value = *static_cast<const uint32_t*>(p); break;
-    case kVtI8: value = *static_cast<const int64_t*>(p); break;
+    case kVtUInt:
+      value = *static_cast<const uint32_t*>(p);
+      break;
+    case kVtI8:
+      value = *static_cast<const int64_t*>(p);
+      break;
     case kVtUI8: {
       uint64_t u = *static_cast<const uint64_t*>(p);
       if (u > static_cast<uint64_t>(INT32_MAX)) return DISP_E_OVERFLOW;
       value = static_cast<int64_t>(u);
       break;
     }
-    default: return type_mismatch(i);
+    default:
+      return type_mismatch(i);
   }
   if (value < INT32_MIN || value > INT32_MAX) {
     if (arg_err_) *arg_err_ = slot(i);
@@ -244,8 +259,8 @@ HRESULT DispatchObject::GetIDsOfNames(REFIID riid, LPOLESTR* rgszNames, UINT cNa
 }
 
 HRESULT DispatchObject::Invoke(DISPID dispIdMember, REFIID riid, LCID, WORD wFlags,
-                               DISPPARAMS* pDispParams, VARIANT* pVarResult,
-                               EXCEPINFO* pExcepInfo, UINT* puArgErr) {
+                               DISPPARAMS* pDispParams, VARIANT* pVarResult, EXCEPINFO* pExcepInfo,
+                               UINT* puArgErr) {
   if (riid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
   if ((wFlags & (DISPATCH_METHOD | DISPATCH_PROPERTYGET | DISPATCH_PROPERTYPUT |
                  DISPATCH_PROPERTYPUTREF)) == 0)

@@ -42,9 +42,15 @@ enum : DISPID {
 };
 
 constexpr Member kEntityMembers[] = {
-    {"Attributes", kAttributes}, {"GetUsedIn", kGetUsedIn}, {"GUID", kGUID},
-    {"IsInherit", kIsInherit},   {"IsTouched", kIsTouched}, {"Name", kEntityName},
-    {"OID", kOID},               {"P21ID", kP21ID},         {"Type", kEntityType},
+    {"Attributes", kAttributes},
+    {"GetUsedIn", kGetUsedIn},
+    {"GUID", kGUID},
+    {"IsInherit", kIsInherit},
+    {"IsTouched", kIsTouched},
+    {"Name", kEntityName},
+    {"OID", kOID},
+    {"P21ID", kP21ID},
+    {"Type", kEntityType},
 };
 constexpr MemberTable kEntityTable(kEntityMembers);
 static_assert(kEntityTable.sorted(), "member table must be sorted");
@@ -106,8 +112,10 @@ class EntityObject final : public DispatchObject {
         if (FAILED(hr = call.text(0, &type))) return hr;
         return call.answer_bool(design_->is_kind_of(index_, utf8_text(type)));
       }
-      case kGetUsedIn: return used_in(call);
-      default: return DISP_E_MEMBERNOTFOUND;
+      case kGetUsedIn:
+        return used_in(call);
+      default:
+        return DISP_E_MEMBERNOTFOUND;
     }
   }
 
@@ -149,8 +157,10 @@ class EntityObject final : public DispatchObject {
 
 enum : DISPID { kCount = 1, kFindObjects, kItem };
 
-constexpr Member kEntityCollectionMembers[] = {
-    {"_NewEnum", DISPID_NEWENUM}, {"Count", kCount}, {"FindObjects", kFindObjects}, {"Item", kItem}};
+constexpr Member kEntityCollectionMembers[] = {{"_NewEnum", DISPID_NEWENUM},
+                                               {"Count", kCount},
+                                               {"FindObjects", kFindObjects},
+                                               {"Item", kItem}};
 constexpr MemberTable kEntityCollectionTable(kEntityCollectionMembers);
 static_assert(kEntityCollectionTable.sorted(), "member table must be sorted");
 
@@ -174,11 +184,13 @@ class EntityCollection final : public CollectionObject {
   HRESULT invoke(DISPID id, Call& call) override {
     HRESULT hr;
     switch (id) {
-      case DISPID_NEWENUM: return answer_enumerator(call);
+      case DISPID_NEWENUM:
+        return answer_enumerator(call);
       case kCount:
         if (FAILED(hr = call.expect_get())) return hr;
         return call.answer_i4(static_cast<int32_t>(count()));
-      case kItem: return item_of(call);
+      case kItem:
+        return item_of(call);
       case kFindObjects: {
         if (FAILED(hr = call.expect(1, 1))) return hr;
         std::u16string_view type;
@@ -190,7 +202,8 @@ class EntityCollection final : public CollectionObject {
         }
         return call.answer_object(new_entity_collection(design_.get(), std::move(found)));
       }
-      default: return DISP_E_MEMBERNOTFOUND;
+      default:
+        return DISP_E_MEMBERNOTFOUND;
     }
   }
 
@@ -265,7 +278,8 @@ class AttributeCollection final : public CollectionObject {
   HRESULT invoke(DISPID id, Call& call) override {
     HRESULT hr;
     switch (id) {
-      case DISPID_NEWENUM: return answer_enumerator(call);
+      case DISPID_NEWENUM:
+        return answer_enumerator(call);
       case kCount:
         if (FAILED(hr = call.expect_get())) return hr;
         return call.answer_i4(static_cast<int32_t>(count()));
@@ -286,7 +300,8 @@ class AttributeCollection final : public CollectionObject {
         return call.answer_object(
             new_attribute(design_.get(), index_, static_cast<uint16_t>(position)));
       }
-      default: return DISP_E_MEMBERNOTFOUND;
+      default:
+        return DISP_E_MEMBERNOTFOUND;
     }
   }
 
@@ -344,9 +359,12 @@ class AttributeObject final : public DispatchObject {
       return hr;
     }
     switch (id) {
-      case kAttributeName: return call.answer_text(info_.name);
-      case kAttributeType: return call.answer_text(info_.type.name());
-      default: break;
+      case kAttributeName:
+        return call.answer_text(info_.name);
+      case kAttributeType:
+        return call.answer_text(info_.type.name());
+      default:
+        break;
     }
     DecodedRecord record(*design_.get(), index_);
     Value v;
@@ -369,20 +387,26 @@ class AttributeObject final : public DispatchObject {
         writer.write(v, info_.type, nullptr, &kinds);
         return call.answer_i4(id == kNodeType ? kinds.node : kinds.agg);
       }
-      case kSize: return call.answer_i4(ValueWriter::size(v));
-      case kIsNull: return call.answer_bool(v.is_null());
-      case kGetSelectType: return call.answer_text(writer.type_name(v, info_.type));
+      case kSize:
+        return call.answer_i4(ValueWriter::size(v));
+      case kIsNull:
+        return call.answer_bool(v.is_null());
+      case kGetSelectType:
+        return call.answer_text(writer.type_name(v, info_.type));
       case kGetSelectItemType: {
         int32_t n;
         if (FAILED(hr = call.integer(0, &n))) return hr;
         if (n < 1 || n > ValueWriter::size(v)) return DISP_E_BADINDEX;
         Value held = v.kind() == reader::ValueKind::Typed ? v.inner() : v;
-        if (held.kind() != reader::ValueKind::List) return call.answer_text(writer.type_name(v, info_.type));
+        if (held.kind() != reader::ValueKind::List)
+          return call.answer_text(writer.type_name(v, info_.type));
         reader::TypeInfo element = base_type(info_.type);
-        element = element.valid() && element.is_aggregate() ? element.element() : reader::TypeInfo();
+        element =
+            element.valid() && element.is_aggregate() ? element.element() : reader::TypeInfo();
         return call.answer_text(writer.type_name(held.at(static_cast<size_t>(n) - 1), element));
       }
-      default: return DISP_E_MEMBERNOTFOUND;
+      default:
+        return DISP_E_MEMBERNOTFOUND;
     }
   }
 

@@ -74,28 +74,40 @@ class ServerObject final : public DispatchObject {
  protected:
   HRESULT invoke(DISPID id, Call& call) override {
     switch (id) {
-      case kBase64String: return alphabet(call, &base64_, 64);
-      case kBase85String: return alphabet(call, &base85_, 85);
-      case kCancelOpen: return cancel_open(call);
-      case kCnvUTCToAsc: return utc_to_text(call);
-      case kDecodeBase64: return decode(call, base64_, kBase64Length);
-      case kDecodeBase85: return decode(call, base85_, kBase85Length);
-      case kEncodeBase64: return encode(call, base64_, kBase64Length);
-      case kEncodeBase85: return encode(call, base85_, kBase85Length);
+      case kBase64String:
+        return alphabet(call, &base64_, 64);
+      case kBase85String:
+        return alphabet(call, &base85_, 85);
+      case kCancelOpen:
+        return cancel_open(call);
+      case kCnvUTCToAsc:
+        return utc_to_text(call);
+      case kDecodeBase64:
+        return decode(call, base64_, kBase64Length);
+      case kDecodeBase85:
+        return decode(call, base85_, kBase85Length);
+      case kEncodeBase64:
+        return encode(call, base64_, kBase64Length);
+      case kEncodeBase85:
+        return encode(call, base85_, kBase85Length);
       case kGenGUID: {
         HRESULT hr = call.expect_get();
         return FAILED(hr) ? hr : call.answer_text(format_guid_text(random_guid()));
       }
-      case kGetGMTime: return now_text(call, false);
-      case kGetTime: return now_text(call, true);
+      case kGetGMTime:
+        return now_text(call, false);
+      case kGetTime:
+        return now_text(call, true);
       case kGetUTCSecond: {
         HRESULT hr = call.expect_get();
         if (FAILED(hr)) return hr;
         // The answer is a 32-bit count; it wraps in 2038 like every such count.
         return call.answer_i4(static_cast<int32_t>(utc_seconds_now()));
       }
-      case kOpenDesign: return open(call);
-      default: return DISP_E_MEMBERNOTFOUND;
+      case kOpenDesign:
+        return open(call);
+      default:
+        return DISP_E_MEMBERNOTFOUND;
     }
   }
 
@@ -126,8 +138,9 @@ class ServerObject final : public DispatchObject {
     if (FAILED(hr = call.text(0, &text))) return hr;
     GuidBytes guid;
     if (!parse_guid_text(text, &guid)) {
-      return call.fail("not a GUID: expected 32 hexadecimal digits, optionally grouped "
-                       "8-4-4-4-12 and enclosed in braces");
+      return call.fail(
+          "not a GUID: expected 32 hexadecimal digits, optionally grouped "
+          "8-4-4-4-12 and enclosed in braces");
     }
     return call.answer_text(encode_compressed(guid, alphabet, length));
   }

@@ -46,17 +46,24 @@ HRESULT put_text(std::string_view utf8, VARIANT* out) {
 // True when a value of token kind `v` can be delivered as declared kind `k`.
 bool fits(Value v, TypeKind k) {
   switch (k) {
-    case TypeKind::Integer: return v.kind() == ValueKind::Integer;
+    case TypeKind::Integer:
+      return v.kind() == ValueKind::Integer;
     case TypeKind::Real:
     case TypeKind::Number:
       return v.kind() == ValueKind::Integer || v.kind() == ValueKind::Real;
-    case TypeKind::String: return v.kind() == ValueKind::String;
-    case TypeKind::Binary: return v.kind() == ValueKind::Binary;
-    case TypeKind::Enumeration: return v.kind() == ValueKind::Enumeration;
+    case TypeKind::String:
+      return v.kind() == ValueKind::String;
+    case TypeKind::Binary:
+      return v.kind() == ValueKind::Binary;
+    case TypeKind::Enumeration:
+      return v.kind() == ValueKind::Enumeration;
     case TypeKind::Boolean:
-    case TypeKind::Logical: return v.logical().has_value();
-    case TypeKind::Entity: return v.kind() == ValueKind::Reference;
-    default: return false;
+    case TypeKind::Logical:
+      return v.logical().has_value();
+    case TypeKind::Entity:
+      return v.kind() == ValueKind::Reference;
+    default:
+      return false;
   }
 }
 
@@ -98,21 +105,32 @@ TypeInfo base_type(TypeInfo t) {
 
 int32_t node_code(TypeKind kind) {
   switch (kind) {
-    case TypeKind::Integer: return kNodeInteger;
+    case TypeKind::Integer:
+      return kNodeInteger;
     case TypeKind::Real:
-    case TypeKind::Number: return kNodeReal;
-    case TypeKind::Boolean: return kNodeBoolean;
-    case TypeKind::Logical: return kNodeLogical;
-    case TypeKind::String: return kNodeString;
-    case TypeKind::Binary: return kNodeBinary;
-    case TypeKind::Enumeration: return kNodeEnumeration;
-    case TypeKind::Select: return kNodeSelect;
-    case TypeKind::Entity: return kNodeEntity;
+    case TypeKind::Number:
+      return kNodeReal;
+    case TypeKind::Boolean:
+      return kNodeBoolean;
+    case TypeKind::Logical:
+      return kNodeLogical;
+    case TypeKind::String:
+      return kNodeString;
+    case TypeKind::Binary:
+      return kNodeBinary;
+    case TypeKind::Enumeration:
+      return kNodeEnumeration;
+    case TypeKind::Select:
+      return kNodeSelect;
+    case TypeKind::Entity:
+      return kNodeEntity;
     case TypeKind::List:
     case TypeKind::Set:
     case TypeKind::Bag:
-    case TypeKind::Array: return kNodeAggregate;
-    case TypeKind::Unknown: return kNodeNone;
+    case TypeKind::Array:
+      return kNodeAggregate;
+    case TypeKind::Unknown:
+      return kNodeNone;
   }
   return kNodeNone;
 }
@@ -139,7 +157,8 @@ HRESULT ValueWriter::write_value(Value v, TypeInfo declared, bool nested, VARIAN
   if (v.is_null()) {
     kinds->node = declared_code(t);
     kinds->agg = kinds->node;
-    if (t.valid() && is_aggregate_kind(t.kind())) kinds->agg = declared_code(base_type(t.element()));
+    if (t.valid() && is_aggregate_kind(t.kind()))
+      kinds->agg = declared_code(base_type(t.element()));
     return S_OK;
   }
   if (!t.valid() || t.kind() == TypeKind::Unknown) return as_written(v, nested, out, kinds);
@@ -161,15 +180,19 @@ HRESULT ValueWriter::write_value(Value v, TypeInfo declared, bool nested, VARIAN
   kinds->node = kinds->agg = node_code(k);
   if (!out) return S_OK;
   switch (k) {
-    case TypeKind::Integer: put_number(v.integer(), out); return S_OK;
+    case TypeKind::Integer:
+      put_number(v.integer(), out);
+      return S_OK;
     case TypeKind::Real:
     case TypeKind::Number:
       out->vt = VT_R8;
       out->dblVal = v.real();
       return S_OK;
-    case TypeKind::String: return put_text(v.text(), out);
+    case TypeKind::String:
+      return put_text(v.text(), out);
     case TypeKind::Binary:
-    case TypeKind::Enumeration: return put_text(v.raw(), out);
+    case TypeKind::Enumeration:
+      return put_text(v.raw(), out);
     case TypeKind::Boolean:
     case TypeKind::Logical: {
       Logical l = *v.logical();
@@ -185,7 +208,8 @@ HRESULT ValueWriter::write_value(Value v, TypeInfo declared, bool nested, VARIAN
       out->vt = VT_DISPATCH;
       out->pdispVal = new_entity(design_, model_.resolve(v));
       return S_OK;
-    default: return as_written(v, nested, out, kinds);
+    default:
+      return as_written(v, nested, out, kinds);
   }
 }
 
@@ -193,7 +217,9 @@ HRESULT ValueWriter::as_written(Value v, bool nested, VARIANT* out, NodeKinds* k
   switch (v.kind()) {
     case ValueKind::Missing:
     case ValueKind::Unset:
-    case ValueKind::Derived: kinds->node = kinds->agg = kNodeNone; return S_OK;
+    case ValueKind::Derived:
+      kinds->node = kinds->agg = kNodeNone;
+      return S_OK;
     case ValueKind::Integer:
       kinds->node = kinds->agg = kNodeInteger;
       if (out) put_number(v.integer(), out);
@@ -233,7 +259,8 @@ HRESULT ValueWriter::as_written(Value v, bool nested, VARIANT* out, NodeKinds* k
         out->pdispVal = new_entity(design_, model_.resolve(v));
       }
       return S_OK;
-    case ValueKind::Typed: return write_value(v, TypeInfo(), nested, out, kinds);
+    case ValueKind::Typed:
+      return write_value(v, TypeInfo(), nested, out, kinds);
     case ValueKind::List:
       kinds->node = kNodeAggregate;
       return written_list(v, nested, out, &kinds->agg);
@@ -244,7 +271,8 @@ HRESULT ValueWriter::as_written(Value v, bool nested, VARIANT* out, NodeKinds* k
 HRESULT ValueWriter::aggregate(Value list, TypeInfo element, bool nested, VARIANT* out,
                                int32_t* member_code) {
   TypeInfo e = base_type(element);
-  if (!e.valid() || e.kind() == TypeKind::Unknown) return written_list(list, nested, out, member_code);
+  if (!e.valid() || e.kind() == TypeKind::Unknown)
+    return written_list(list, nested, out, member_code);
   const TypeKind k = e.kind();
   *member_code = node_code(k);
   if (k == TypeKind::Entity) {
@@ -289,14 +317,22 @@ HRESULT ValueWriter::written_list(Value list, bool nested, VARIANT* out, int32_t
   *member_code = common == -1 ? kNodeNone : common;
   if (!out) return S_OK;
   switch (common) {
-    case kNodeEntity: return references(list, nested, out);
-    case kNodeInteger: return simple_array(list, TypeKind::Integer, out);
-    case kNodeReal: return simple_array(list, TypeKind::Real, out);
-    case kNodeString: return simple_array(list, TypeKind::String, out);
-    case kNodeBinary: return simple_array(list, TypeKind::Binary, out);
-    case kNodeEnumeration: return simple_array(list, TypeKind::Enumeration, out);
-    case kNodeBoolean: return simple_array(list, TypeKind::Boolean, out);
-    default: return variant_array(list, TypeInfo(), true, out);
+    case kNodeEntity:
+      return references(list, nested, out);
+    case kNodeInteger:
+      return simple_array(list, TypeKind::Integer, out);
+    case kNodeReal:
+      return simple_array(list, TypeKind::Real, out);
+    case kNodeString:
+      return simple_array(list, TypeKind::String, out);
+    case kNodeBinary:
+      return simple_array(list, TypeKind::Binary, out);
+    case kNodeEnumeration:
+      return simple_array(list, TypeKind::Enumeration, out);
+    case kNodeBoolean:
+      return simple_array(list, TypeKind::Boolean, out);
+    default:
+      return variant_array(list, TypeInfo(), true, out);
   }
 }
 
@@ -349,9 +385,15 @@ HRESULT ValueWriter::simple_array(Value list, TypeKind kind, VARIANT* out) {
       break;
     }
     case TypeKind::Real:
-    case TypeKind::Number: vt = VT_R8; break;
-    case TypeKind::Boolean: vt = VT_BOOL; break;
-    default: vt = VT_BSTR; break;
+    case TypeKind::Number:
+      vt = VT_R8;
+      break;
+    case TypeKind::Boolean:
+      vt = VT_BOOL;
+      break;
+    default:
+      vt = VT_BSTR;
+      break;
   }
   ArrayBuilder array(vt, n);
   if (!array.ok()) return E_OUTOFMEMORY;
@@ -360,8 +402,12 @@ HRESULT ValueWriter::simple_array(Value list, TypeKind kind, VARIANT* out) {
        member = member.next_sibling(), ++i) {
     Value m = untyped(member);
     switch (vt) {
-      case VT_I4: array.data<LONG>()[i] = static_cast<LONG>(m.integer()); break;
-      case VT_R8: array.data<double>()[i] = m.real(); break;
+      case VT_I4:
+        array.data<LONG>()[i] = static_cast<LONG>(m.integer());
+        break;
+      case VT_R8:
+        array.data<double>()[i] = m.real();
+        break;
       case VT_BOOL:
         array.data<VARIANT_BOOL>()[i] =
             *m.logical() == Logical::True ? VARIANT_TRUE : VARIANT_FALSE;
@@ -391,7 +437,8 @@ std::string_view ValueWriter::type_name(Value v, TypeInfo declared) const {
   switch (v.kind()) {
     case ValueKind::Missing:
     case ValueKind::Unset:
-    case ValueKind::Derived: return {};
+    case ValueKind::Derived:
+      return {};
     case ValueKind::Typed: {
       TypeInfo t = model_.typed_value_type(v);
       return t.valid() ? t.name() : v.type_keyword();
@@ -400,7 +447,8 @@ std::string_view ValueWriter::type_name(Value v, TypeInfo declared) const {
       InstanceIndex i = model_.resolve(v);
       return i == kNoInstance ? std::string_view() : model_.type_name(i);
     }
-    default: break;
+    default:
+      break;
   }
   if (declared.valid() && declared.is_named() && declared.kind() != TypeKind::Select)
     return declared.name();

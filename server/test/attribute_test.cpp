@@ -20,10 +20,14 @@ enum Files : unsigned {
 
 const char* file_of(unsigned f) {
   switch (f) {
-    case k2x3: return "model-ifc2x3.ifc";
-    case k2x2: return "model-ifc2x2.ifc";
-    case k2x: return "model-ifc2x.ifc";
-    default: return "model-ifc20.ifc";
+    case k2x3:
+      return "model-ifc2x3.ifc";
+    case k2x2:
+      return "model-ifc2x2.ifc";
+    case k2x:
+      return "model-ifc2x.ifc";
+    default:
+      return "model-ifc20.ifc";
   }
 }
 
@@ -31,18 +35,19 @@ struct Row {
   unsigned files;
   int32_t instance;
   const char* attribute;
-  const char* value;  // client::describe of "Value"
-  int32_t node;       // "NodeType"
-  int32_t agg;        // "AggNodeType"
-  int32_t size;       // "Size"
-  bool is_null;       // "IsNull"
-  const char* type;   // "Type"
-  const char* select; // "GetSelectType"
+  const char* value;   // client::describe of "Value"
+  int32_t node;        // "NodeType"
+  int32_t agg;         // "AggNodeType"
+  int32_t size;        // "Size"
+  bool is_null;        // "IsNull"
+  const char* type;    // "Type"
+  const char* select;  // "GetSelectType"
 };
 
 const Row kRows[] = {
     // Text, identifiers, escapes.
-    {kCore, 70, "GlobalId", "'1xS3BCk291UvhgP2a6eflK'", 5, 5, 1, false, "IfcGloballyUniqueId", "IfcGloballyUniqueId"},
+    {kCore, 70, "GlobalId", "'1xS3BCk291UvhgP2a6eflK'", 5, 5, 1, false, "IfcGloballyUniqueId",
+     "IfcGloballyUniqueId"},
     {kCore, 70, "Name", "'Wall A'", 5, 5, 1, false, "IfcLabel", "IfcLabel"},
     {kCore, 70, "Description", "'It's a wall'", 5, 5, 1, false, "IfcText", "IfcText"},
     {kCore, 150, "Name", "'Proxy \xF0\x9F\x98\x80'", 5, 5, 1, false, "IfcLabel", "IfcLabel"},
@@ -57,19 +62,25 @@ const Row kRows[] = {
     {kCore, 82, "RelatingBuildingElement", "#70", 18, 18, 1, false, nullptr, "IfcWallStandardCase"},
     // Numbers.
     {kCore, 5, "CreationDate", "i4:1700000000", 1, 1, 1, false, "IfcTimeStamp", "IfcTimeStamp"},
-    {kCore, 24, "CoordinateSpaceDimension", "i4:3", 1, 1, 1, false, "IfcDimensionCount", "IfcDimensionCount"},
+    {kCore, 24, "CoordinateSpaceDimension", "i4:3", 1, 1, 1, false, "IfcDimensionCount",
+     "IfcDimensionCount"},
     {kCore, 24, "Precision", "r8:1e-05", 7, 7, 1, false, "REAL", ""},
     {kCore, 40, "RefElevation", "r8:34.5", 7, 7, 1, false, "IfcLengthMeasure", "IfcLengthMeasure"},
-    {kCore, 121, "Radius", "r8:250", 7, 7, 1, false, "IfcPositiveLengthMeasure", "IfcPositiveLengthMeasure"},
+    {kCore, 121, "Radius", "r8:250", 7, 7, 1, false, "IfcPositiveLengthMeasure",
+     "IfcPositiveLengthMeasure"},
     {kCore, 132, "CountValue", "r8:3", 7, 7, 1, false, "IfcCountMeasure", "IfcCountMeasure"},
     // Enumerations and booleans.
-    {kCore, 5, "ChangeAction", "'ADDED'", 16, 16, 1, false, "IfcChangeActionEnum", "IfcChangeActionEnum"},
+    {kCore, 5, "ChangeAction", "'ADDED'", 16, 16, 1, false, "IfcChangeActionEnum",
+     "IfcChangeActionEnum"},
     {kCore, 10, "UnitType", "'LENGTHUNIT'", 16, 16, 1, false, "IfcUnitEnum", "IfcUnitEnum"},
     {kCore, 122, "SenseAgreement", "true", 3, 3, 1, false, "BOOLEAN", ""},
-    {kCore, 122, "MasterRepresentation", "'PARAMETER'", 16, 16, 1, false, "IfcTrimmingPreference", "IfcTrimmingPreference"},
+    {kCore, 122, "MasterRepresentation", "'PARAMETER'", 16, 16, 1, false, "IfcTrimmingPreference",
+     "IfcTrimmingPreference"},
     // Selects: the held value, its kind and its type.
-    {kCore, 24, "WorldCoordinateSystem", "#23", 19, 18, 1, false, "IfcAxis2Placement", "IfcAxis2Placement3D"},
-    {kCore, 12, "ValueComponent", "r8:0.0174533", 19, 7, 1, false, "IfcValue", "IfcPlaneAngleMeasure"},
+    {kCore, 24, "WorldCoordinateSystem", "#23", 19, 18, 1, false, "IfcAxis2Placement",
+     "IfcAxis2Placement3D"},
+    {kCore, 12, "ValueComponent", "r8:0.0174533", 19, 7, 1, false, "IfcValue",
+     "IfcPlaneAngleMeasure"},
     {kCore, 12, "UnitComponent", "#11", 19, 18, 1, false, "IfcUnit", "IfcSIUnit"},
     {kCore, 100, "NominalValue", "'caf\xC3\xA9'", 19, 5, 1, false, "IfcValue", "IfcLabel"},
     {kCore, 101, "NominalValue", "i4:42", 19, 1, 1, false, "IfcValue", "IfcInteger"},
@@ -80,24 +91,32 @@ const Row kRows[] = {
     {kCore, 105, "NominalValue", "empty", 19, 19, 0, true, "IfcValue", ""},
     // Aggregates of entity references are entity collections, dangling
     // members included as null objects.
-    {kCore, 30, "RepresentationContexts", "{#24}", 20, 18, 1, false, "SET [1:?] OF IfcRepresentationContext", ""},
-    {kCore, 112, "Points", "{#20,#110,#111}", 20, 18, 3, false, "LIST [2:?] OF IfcCartesianPoint", ""},
-    {kCore, 113, "Points", "{#110,nothing}", 20, 18, 2, false, "LIST [2:?] OF IfcCartesianPoint", ""},
+    {kCore, 30, "RepresentationContexts", "{#24}", 20, 18, 1, false,
+     "SET [1:?] OF IfcRepresentationContext", ""},
+    {kCore, 112, "Points", "{#20,#110,#111}", 20, 18, 3, false, "LIST [2:?] OF IfcCartesianPoint",
+     ""},
+    {kCore, 113, "Points", "{#110,nothing}", 20, 18, 2, false, "LIST [2:?] OF IfcCartesianPoint",
+     ""},
     // Aggregates of selects are arrays of VARIANTs.
     {kCore, 15, "Units", "variant[#10,#14]", 20, 19, 2, false, "SET [1:?] OF IfcUnit", ""},
-    {kCore, 122, "Trim1", "variant[r8:0,#110]", 20, 19, 2, false, "SET [1:2] OF IfcTrimmingSelect", ""},
+    {kCore, 122, "Trim1", "variant[r8:0,#110]", 20, 19, 2, false, "SET [1:2] OF IfcTrimmingSelect",
+     ""},
     {kCore, 122, "Trim2", "variant[r8:90]", 20, 19, 1, false, "SET [1:2] OF IfcTrimmingSelect", ""},
     // Aggregates of simple values are typed arrays from index 0.
     {kCore, 20, "Coordinates", "r8[0,0,0]", 20, 7, 3, false, "LIST [1:3] OF IfcLengthMeasure", ""},
-    {kCore, 110, "Coordinates", "r8[1000,0]", 20, 7, 2, false, "LIST [1:3] OF IfcLengthMeasure", ""},
+    {kCore, 110, "Coordinates", "r8[1000,0]", 20, 7, 2, false, "LIST [1:3] OF IfcLengthMeasure",
+     ""},
     {kCore, 21, "DirectionRatios", "r8[0,0,1]", 20, 7, 3, false, "LIST [2:3] OF REAL", ""},
-    {kCore, 40, "RefLatitude", "i4[52,30,15,500000]", 20, 1, 4, false, "IfcCompoundPlaneAngleMeasure", "IfcCompoundPlaneAngleMeasure"},
+    {kCore, 40, "RefLatitude", "i4[52,30,15,500000]", 20, 1, 4, false,
+     "IfcCompoundPlaneAngleMeasure", "IfcCompoundPlaneAngleMeasure"},
     // IFC2X3 only.
-    {k2x3, 106, "ListValues", "variant['a',r8:1.5,i4:7,i4[10,20,30]]", 20, 19, 4, false, "LIST [1:?] OF IfcValue", ""},
+    {k2x3, 106, "ListValues", "variant['a',r8:1.5,i4:7,i4[10,20,30]]", 20, 19, 4, false,
+     "LIST [1:?] OF IfcValue", ""},
     {k2x3, 130, "Degree", "i4:3", 1, 1, 1, false, "INTEGER", ""},
     {k2x3, 130, "ClosedCurve", "null", 4, 4, 1, false, "LOGICAL", ""},
     {k2x3, 130, "SelfIntersect", "false", 4, 4, 1, false, "LOGICAL", ""},
-    {k2x3, 130, "ControlPointsList", "{#20,#110,#111,#20}", 20, 18, 4, false, "LIST [2:?] OF IfcCartesianPoint", ""},
+    {k2x3, 130, "ControlPointsList", "{#20,#110,#111,#20}", 20, 18, 4, false,
+     "LIST [2:?] OF IfcCartesianPoint", ""},
     {k2x3, 131, "RepeatS", "true", 3, 3, 1, false, "BOOLEAN", ""},
     {k2x3, 131, "Pixel", "bstr['0FF00FF','00000FF']", 20, 15, 2, false, "LIST [1:?] OF BINARY", ""},
     // IFC 2.0: attributes whose types are not recorded deliver values as
@@ -116,7 +135,8 @@ const Row kRows[] = {
     // as written.
     {k20, 41, "ValueComponent", "r8:3", 7, 7, 1, false, "", "IFCLENGTHMEASURE"},
     {k20, 42, "ValueComponent", "true", 3, 3, 1, false, "", ""},
-    {k20, 50, "EnumerationValues", "bstr['RED','GREEN']", 20, 5, 2, false, "LIST [1:?] OF STRING", ""},
+    {k20, 50, "EnumerationValues", "bstr['RED','GREEN']", 20, 5, 2, false, "LIST [1:?] OF STRING",
+     ""},
     {k20, 5, "ModifiedFlag", "'NOCHANGE'", 16, 16, 1, false, "IfcModifiedFlag", "IfcModifiedFlag"},
 };
 
@@ -199,8 +219,8 @@ TEST(AttributeSelectItems, TypesOfAggregateMembersCountFromOne) {
 TEST(AttributeArguments, CountsAndTypes) {
   Object design = client::open_test_design("model-ifc2x3.ifc");
   Object a = client::attribute(design.object("FindObjectByP21Id", {15}), "Units");
-  for (const char* member : {"Value", "NodeType", "AggNodeType", "Size", "IsNull", "Name", "Type",
-                             "GetSelectType"}) {
+  for (const char* member :
+       {"Value", "NodeType", "AggNodeType", "Size", "IsNull", "Name", "Type", "GetSelectType"}) {
     EXPECT_EQ(a.call(member, {1}).hr, DISP_E_BADPARAMCOUNT) << member;
     EXPECT_EQ(a.put(member, Arg(1)).hr, DISP_E_MEMBERNOTFOUND) << member;
   }

@@ -19,8 +19,8 @@ std::u16string wide(const std::string& utf8) {
 
 std::string utf8(const OLECHAR* text, size_t length) {
   if (length == 0) return {};
-  int n = WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), nullptr, 0, nullptr,
-                              nullptr);
+  int n =
+      WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), nullptr, 0, nullptr, nullptr);
   std::string s(static_cast<size_t>(n), '\0');
   WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), s.data(), n, nullptr, nullptr);
   return s;
@@ -73,7 +73,10 @@ Arg::~Arg() { VariantClear(&v); }
 // --- Result ------------------------------------------------------------------
 
 Result::Result(Result&& o) noexcept
-    : hr(o.hr), v(o.v), description(std::move(o.description)), source(std::move(o.source)),
+    : hr(o.hr),
+      v(o.v),
+      description(std::move(o.description)),
+      source(std::move(o.source)),
       scode(o.scode),
       arg_err(o.arg_err) {
   VariantInit(&o.v);
@@ -272,7 +275,9 @@ Object create_server() {
 
 namespace client {
 
-std::string test_data(const std::string& file) { return std::string(SERVER_TEST_DATA) + "/" + file; }
+std::string test_data(const std::string& file) {
+  return std::string(SERVER_TEST_DATA) + "/" + file;
+}
 
 Object open_test_design(const std::string& file) {
   Object server = create_server();
@@ -302,7 +307,8 @@ static std::string describe_object(IDispatch* p) {
     bool first = true;
     Result r = o.invoke(DISPID_NEWENUM, DISPATCH_METHOD | DISPATCH_PROPERTYGET);
     IEnumVARIANT* e = nullptr;
-    if (r.v.vt == VT_UNKNOWN) r.v.punkVal->QueryInterface(IID_IEnumVARIANT, reinterpret_cast<void**>(&e));
+    if (r.v.vt == VT_UNKNOWN)
+      r.v.punkVal->QueryInterface(IID_IEnumVARIANT, reinterpret_cast<void**>(&e));
     for (VARIANT item; e;) {
       VariantInit(&item);
       if (e->Next(1, &item, nullptr) != S_OK) break;
@@ -320,13 +326,24 @@ static std::string describe_element(VARTYPE vt, const void* p) {
   VARIANT v;
   VariantInit(&v);
   switch (vt) {
-    case VT_I4: v.vt = VT_I4; v.lVal = *static_cast<const LONG*>(p); break;
-    case VT_R8: v.vt = VT_R8; v.dblVal = *static_cast<const double*>(p); break;
-    case VT_BOOL: return *static_cast<const VARIANT_BOOL*>(p) ? "true" : "false";
-    case VT_BSTR: return "'" + bstr_text(*static_cast<const BSTR*>(p)) + "'";
-    case VT_DISPATCH: return describe_object(*static_cast<IDispatch* const*>(p));
-    case VT_VARIANT: return describe(*static_cast<const VARIANT*>(p));
-    default: return "?";
+    case VT_I4:
+      v.vt = VT_I4;
+      v.lVal = *static_cast<const LONG*>(p);
+      break;
+    case VT_R8:
+      v.vt = VT_R8;
+      v.dblVal = *static_cast<const double*>(p);
+      break;
+    case VT_BOOL:
+      return *static_cast<const VARIANT_BOOL*>(p) ? "true" : "false";
+    case VT_BSTR:
+      return "'" + bstr_text(*static_cast<const BSTR*>(p)) + "'";
+    case VT_DISPATCH:
+      return describe_object(*static_cast<IDispatch* const*>(p));
+    case VT_VARIANT:
+      return describe(*static_cast<const VARIANT*>(p));
+    default:
+      return "?";
   }
   return describe(v).substr(3);  // drop the "i4:" style prefix inside arrays
 }
@@ -335,7 +352,8 @@ std::string describe(const VARIANT& v) {
   std::ostringstream s;
   if (v.vt & VT_ARRAY) {
     VARTYPE et = static_cast<VARTYPE>(v.vt & ~VT_ARRAY);
-    const char* names[] = {"", "", "", "i4", "", "r8", "", "", "bstr", "dispatch", "", "bool", "variant"};
+    const char* names[] = {"", "",     "",         "i4", "",     "r8",     "",
+                           "", "bstr", "dispatch", "",   "bool", "variant"};
     s << (et < 13 ? names[et] : "?") << "[";
     LONG lo = 0, hi = -1;
     SafeArrayGetLBound(v.parray, 1, &lo);
@@ -350,14 +368,25 @@ std::string describe(const VARIANT& v) {
     return s.str();
   }
   switch (v.vt) {
-    case VT_EMPTY: return "empty";
-    case VT_NULL: return "null";
-    case VT_I4: s << "i4:" << v.lVal; return s.str();
-    case VT_R8: s << "r8:" << v.dblVal; return s.str();
-    case VT_BSTR: return "'" + bstr_text(v.bstrVal) + "'";
-    case VT_BOOL: return v.boolVal ? "true" : "false";
-    case VT_DISPATCH: return describe_object(v.pdispVal);
-    default: s << "vt" << v.vt; return s.str();
+    case VT_EMPTY:
+      return "empty";
+    case VT_NULL:
+      return "null";
+    case VT_I4:
+      s << "i4:" << v.lVal;
+      return s.str();
+    case VT_R8:
+      s << "r8:" << v.dblVal;
+      return s.str();
+    case VT_BSTR:
+      return "'" + bstr_text(v.bstrVal) + "'";
+    case VT_BOOL:
+      return v.boolVal ? "true" : "false";
+    case VT_DISPATCH:
+      return describe_object(v.pdispVal);
+    default:
+      s << "vt" << v.vt;
+      return s.str();
   }
 }
 

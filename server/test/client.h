@@ -24,8 +24,8 @@ class Arg {
   Arg(int32_t value);
   Arg(double value);
   Arg(bool value);
-  Arg(std::nullptr_t);        // VT_NULL
-  Arg(IDispatch* object);     // VT_DISPATCH, AddRef'd
+  Arg(std::nullptr_t);     // VT_NULL
+  Arg(IDispatch* object);  // VT_DISPATCH, AddRef'd
   static Arg i2(int16_t v);
   static Arg raw(const VARIANT& v);  // copied with VariantCopy
   static Arg empty();
@@ -62,7 +62,7 @@ class Result {
   int32_t i4() const;
   bool boolean() const;
   double r8() const;
-  Object object() const;     // VT_DISPATCH (may be null)
+  Object object() const;  // VT_DISPATCH (may be null)
   bool is_null_object() const { return v.vt == VT_DISPATCH && v.pdispVal == nullptr; }
   std::vector<std::string> texts() const;  // VT_ARRAY|VT_BSTR
 };

@@ -96,12 +96,21 @@ TEST(DesignHeader, FieldsOfEachSchemasModel) {
       {"model-ifc2x3.ifc", "model-ifc2x3.ifc", two_authors, two_orgs, description, "2;1", "IFC2X3",
        "2024-05-01T10:20:30", "Preproc 1.0", "Origin System 2", "Authorised Person"},
       {"model-ifc2x2.ifc", "model-ifc2x2.ifc", two_authors, two_orgs, description, "2;1",
-       "IFC2X2_FINAL", "2024-05-01T10:20:30", "Preproc 1.0", "Origin System 2", "Authorised Person"},
+       "IFC2X2_FINAL", "2024-05-01T10:20:30", "Preproc 1.0", "Origin System 2",
+       "Authorised Person"},
       {"model-ifc2x.ifc", "model-ifc2x.ifc", two_authors, two_orgs, description, "2;1",
        "IFC2X_FINAL", "2024-05-01T10:20:30", "Preproc 1.0", "Origin System 2", "Authorised Person"},
-      {"model-ifc20.ifc", "model-ifc20.ifc", {"Ann Author"}, {"Org One"},
-       {"IFC Release 2.0 test model"}, "1;1", "IFC20_LONGFORM", "2001-08-01T12:00:00",
-       "Preproc 0.9", "Origin System 1", ""},
+      {"model-ifc20.ifc",
+       "model-ifc20.ifc",
+       {"Ann Author"},
+       {"Org One"},
+       {"IFC Release 2.0 test model"},
+       "1;1",
+       "IFC20_LONGFORM",
+       "2001-08-01T12:00:00",
+       "Preproc 0.9",
+       "Origin System 1",
+       ""},
   };
   char* real = realpath(SERVER_TEST_DATA, nullptr);
   ASSERT_NE(real, nullptr);
@@ -342,8 +351,8 @@ TEST(DesignQueries, EntityTypeNames) {
     std::vector<std::string> all = design.call("EntityTypeNames", {1}).texts();
     EXPECT_TRUE(std::is_sorted(all.begin(), all.end(), case_less));
     EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
-    for (const std::string& name : {std::string("IfcWall"), std::string("IfcRoot"),
-                                    std::string("IfcSlab")})
+    for (const std::string& name :
+         {std::string("IfcWall"), std::string("IfcRoot"), std::string("IfcSlab")})
       EXPECT_TRUE(std::binary_search(all.begin(), all.end(), name, case_less)) << name;
     EXPECT_FALSE(std::binary_search(all.begin(), all.end(), std::string("IfcLabel"), case_less));
     for (const std::string& name : present)
@@ -390,11 +399,21 @@ TEST(DesignArguments, CountsAndTypes) {
   for (const Case& c : cases) {
     Result r;
     switch (c.args.size()) {
-      case 0: r = design.call(c.member); break;
-      case 1: r = design.call(c.member, {c.args[0]}); break;
-      case 2: r = design.call(c.member, {c.args[0], c.args[1]}); break;
-      case 3: r = design.call(c.member, {c.args[0], c.args[1], c.args[2]}); break;
-      default: r = design.call(c.member, {c.args[0], c.args[1], c.args[2], c.args[3]}); break;
+      case 0:
+        r = design.call(c.member);
+        break;
+      case 1:
+        r = design.call(c.member, {c.args[0]});
+        break;
+      case 2:
+        r = design.call(c.member, {c.args[0], c.args[1]});
+        break;
+      case 3:
+        r = design.call(c.member, {c.args[0], c.args[1], c.args[2]});
+        break;
+      default:
+        r = design.call(c.member, {c.args[0], c.args[1], c.args[2], c.args[3]});
+        break;
     }
     EXPECT_EQ(r.hr, c.hr) << c.member << " with " << c.args.size() << " arguments";
   }
@@ -433,9 +452,10 @@ std::string write_large_model(size_t points) {
   EXPECT_GE(fd, 0);
   close(fd);
   std::FILE* f = std::fopen(path, "w");
-  std::fputs("ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\n"
-             "FILE_NAME('','',(''),(''),'','','');\nFILE_SCHEMA(('IFC2X3'));\nENDSEC;\nDATA;\n",
-             f);
+  std::fputs(
+      "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\n"
+      "FILE_NAME('','',(''),(''),'','','');\nFILE_SCHEMA(('IFC2X3'));\nENDSEC;\nDATA;\n",
+      f);
   for (size_t i = 1; i <= points; ++i)
     std::fprintf(f, "#%zu=IFCCARTESIANPOINT((%zu.,%zu.5,-3.25E2));\n", i, i, i);
   std::fputs("ENDSEC;\nEND-ISO-10303-21;\n", f);
@@ -458,7 +478,7 @@ TEST(OpenDesign, CancelOpenStopsARunningOpenOnAnotherThread) {
     bool reached = false;
     for (int spin = 0; spin < 2000000 && !reached; ++spin) reached = server.boolean("CancelOpen");
     opener.join();
-    if (!reached) continue;  // the open finished before a cancel got to it
+    if (!reached) continue;           // the open finished before a cancel got to it
     if (result.hr == S_OK) continue;  // the cancel arrived after the reader's last check
     EXPECT_EQ(result.hr, DISP_E_EXCEPTION);
     EXPECT_EQ(result.scode, E_ABORT) << result.description;

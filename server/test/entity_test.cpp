@@ -54,58 +54,90 @@ TEST(Entity, IdentityMembers) {
 }
 
 TEST(Entity, IsInheritFollowsTheSupertypeChain) {
-  Object design = client::open_test_design("model-ifc2x3.ifc");
-  struct Case {
-    int32_t id;
-    const char* type;
-    bool expected;
-  } cases[] = {
-      {70, "IfcWallStandardCase", true}, {70, "IfcWall", true},   {70, "ifcbuildingelement", true},
-      {70, "IfcRoot", true},             {70, "IfcDoor", false},  {70, "IfcWallType", false},
-      {72, "IfcWallStandardCase", false}, {72, "IfcWall", true},  {10, "IfcNamedUnit", true},
-      {10, "IfcRoot", false},            {70, "IfcNoSuchType", false}, {70, "", false},
-      {122, "IfcCurve", true},           {122, "IfcBoundedCurve", true},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(entity(design, c.id).boolean("IsInherit", {c.type}), c.expected)
-        << c.id << " " << c.type;
+  for (int f = 0; f < 3; ++f) {
+    Object design = client::open_test_design(kFiles[f]);
+    struct Case {
+      int32_t id;
+      const char* type;
+      bool expected;
+    } cases[] = {
+        {70, "IfcWallStandardCase", true},
+        {70, "IfcWall", true},
+        {70, "ifcbuildingelement", true},
+        {70, "IfcRoot", true},
+        {70, "IfcDoor", false},
+        {70, "IfcWallType", false},
+        {72, "IfcWallStandardCase", false},
+        {72, "IfcWall", true},
+        {10, "IfcNamedUnit", true},
+        {10, "IfcRoot", false},
+        {70, "IfcNoSuchType", false},
+        {70, "", false},
+        {122, "IfcCurve", true},
+        {122, "IfcBoundedCurve", true},
+    };
+    for (const auto& c : cases)
+      EXPECT_EQ(entity(design, c.id).boolean("IsInherit", {c.type}), c.expected)
+          << kFiles[f] << " " << c.id << " " << c.type;
+  }
+  Object ifc20 = client::open_test_design("model-ifc20.ifc");
+  EXPECT_TRUE(entity(ifc20, 23).boolean("IsInherit", {"IfcBuildingElement"}));
+  EXPECT_TRUE(entity(ifc20, 10).boolean("IsInherit", {"IFCSIUNIT"}));
+  EXPECT_FALSE(entity(ifc20, 20).boolean("IsInherit", {"IfcDoor"}));
 }
 
 TEST(Entity, GetUsedInFindsReferrersByTypeAndAttribute) {
-  Object design = client::open_test_design("model-ifc2x3.ifc");
   struct Case {
+    unsigned files;  // 1 IFC2X3, 2 IFC2X2, 4 IFC2X, 8 IFC 2.0
     int32_t id;
     const char* type;
     const char* attribute;
     std::vector<int32_t> ids;
   } cases[] = {
-      {70, "IfcRelVoidsElement", "RelatingBuildingElement", {82, 83}},
-      {70, "IfcRelVoidsElement", "relatingbuildingelement", {82, 83}},
-      {70, "IfcRelVoidsElement", "RelatedOpeningElement", {}},
-      {70, "IfcRelVoidsElement", "", {82, 83}},
-      {70, "IfcRelationship", "", {73, 82, 83, 108}},
-      {70, "*", "", {73, 82, 83, 108}},
-      {70, "IfcRelDefinesByProperties", "RelatedObjects", {108}},  // inside an aggregate
-      {70, "IfcRelContainedInSpatialStructure", "RelatedElements", {73}},
-      {70, "IfcWall", "", {}},
-      {70, "IfcNoSuchType", "", {}},
-      {90, "IfcRelFillsElement", "RelatedBuildingElement", {91}},
-      {80, "IfcRelFillsElement", "RelatingOpeningElement", {91}},
-      {10, "IfcUnitAssignment", "Units", {15}},                // a select inside an aggregate
-      {11, "IfcMeasureWithUnit", "UnitComponent", {12}},       // a select
-      {110, "IfcTrimmedCurve", "Trim1", {122}},                // a select inside a set
-      {110, "IfcCurve", "", {112, 113, 122, 130}},
-      {110, "IfcPlacement", "Location", {120}},
-      {20, "IfcPolyline", "Points", {112}},
-      {20, "IfcBezierCurve", "ControlPointsList", {130}},  // listed twice, reported once
-      {5, "IfcRoot", "OwnerHistory", {30, 40, 50, 60, 62, 63, 64, 65, 70, 72, 73, 80, 81, 82, 83,
-                                      90, 91, 107, 108, 150}},
+      {7, 70, "IfcRelVoidsElement", "RelatingBuildingElement", {82, 83}},
+      {7, 70, "IfcRelVoidsElement", "relatingbuildingelement", {82, 83}},
+      {7, 70, "IfcRelVoidsElement", "RelatedOpeningElement", {}},
+      {7, 70, "IfcRelVoidsElement", "", {82, 83}},
+      {7, 70, "IfcRelationship", "", {73, 82, 83, 108}},
+      {7, 70, "*", "", {73, 82, 83, 108}},
+      {7, 70, "IfcRelDefinesByProperties", "RelatedObjects", {108}},  // inside an aggregate
+      {7, 70, "IfcRelContainedInSpatialStructure", "RelatedElements", {73}},
+      {7, 70, "IfcWall", "", {}},
+      {7, 70, "IfcNoSuchType", "", {}},
+      {7, 90, "IfcRelFillsElement", "RelatedBuildingElement", {91}},
+      {7, 80, "IfcRelFillsElement", "RelatingOpeningElement", {91}},
+      {7, 10, "IfcUnitAssignment", "Units", {15}},           // a select inside an aggregate
+      {7, 11, "IfcMeasureWithUnit", "UnitComponent", {12}},  // a select
+      {7, 110, "IfcTrimmedCurve", "Trim1", {122}},           // a select inside a set
+      {6, 110, "IfcCurve", "", {112, 113, 122}},
+      {1, 110, "IfcCurve", "", {112, 113, 122, 130}},
+      {7, 110, "IfcPlacement", "Location", {120}},
+      {7, 20, "IfcPolyline", "Points", {112}},
+      {1, 20, "IfcBezierCurve", "ControlPointsList", {130}},  // listed twice, reported once
+      {6,
+       5,
+       "IfcRoot",
+       "OwnerHistory",
+       {30, 40, 50, 60, 62, 63, 64, 70, 72, 73, 80, 81, 82, 83, 90, 91, 107, 108, 150}},
+      {1, 5, "IfcRoot", "OwnerHistory", {30, 40, 50, 60, 62, 63, 64, 65,  70,  72,
+                                         73, 80, 81, 82, 83, 90, 91, 107, 108, 150}},
+      // IFC 2.0: a type without established attributes (IfcSlab #23) has no
+      // attribute of that name, but refers all the same.
+      {8, 5, "IfcRoot", "OwnerHistory", {20, 21, 22, 30, 40}},
+      {8, 5, "IfcRoot", "", {20, 21, 22, 23, 30, 40}},
+      {8, 30, "IfcWall", "LocalPlacement", {20, 21}},
+      {8, 41, "IfcPropertySet", "HasProperties", {40}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.id) + " " + c.type + "." + c.attribute);
-    Result r = entity(design, c.id).call("GetUsedIn", {c.type, c.attribute});
-    ASSERT_EQ(r.hr, S_OK);
-    EXPECT_EQ(r.object().ids(), c.ids);
+  for (int f = 0; f < 4; ++f) {
+    Object design = client::open_test_design(kFiles[f]);
+    for (const auto& c : cases) {
+      if (!(c.files & (1u << f))) continue;
+      SCOPED_TRACE(std::string(kFiles[f]) + " #" + std::to_string(c.id) + " " + c.type + "." +
+                   c.attribute);
+      Result r = entity(design, c.id).call("GetUsedIn", {c.type, c.attribute});
+      ASSERT_EQ(r.hr, S_OK);
+      EXPECT_EQ(r.object().ids(), c.ids);
+    }
   }
 }
 
@@ -229,16 +261,23 @@ TEST(AttributeCollection, ItemsByNameAndPosition) {
   EXPECT_EQ(attributes.i4("Count"), 8);
   std::vector<std::string> names;
   for (const Object& a : attributes.enumerate()) names.push_back(a.text("Name"));
-  EXPECT_EQ(names, (std::vector<std::string>{"GlobalId", "OwnerHistory", "Name", "Description",
-                                             "ObjectType", "ObjectPlacement", "Representation",
-                                             "Tag"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"GlobalId", "OwnerHistory", "Name", "Description",
+                                      "ObjectType", "ObjectPlacement", "Representation", "Tag"}));
   struct Case {
     Arg key;
     const char* name;  // nullptr: a null object
   } cases[] = {
-      {"GlobalId", "GlobalId"}, {"GLOBALID", "GlobalId"}, {"tag", "Tag"}, {"NoSuch", nullptr},
-      {"", nullptr},            {0, "GlobalId"},          {7, "Tag"},   {Arg::i2(2), "Name"},
-      {8, nullptr},             {-1, nullptr},
+      {"GlobalId", "GlobalId"},
+      {"GLOBALID", "GlobalId"},
+      {"tag", "Tag"},
+      {"NoSuch", nullptr},
+      {"", nullptr},
+      {0, "GlobalId"},
+      {7, "Tag"},
+      {Arg::i2(2), "Name"},
+      {8, nullptr},
+      {-1, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(client::describe(c.key.v));

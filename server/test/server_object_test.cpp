@@ -96,9 +96,9 @@ TEST(ServerDispatch, NamedArgumentsOtherThanPutAreRefused) {
   DISPPARAMS params{&value.v, &named, 1, 1};
   VARIANT result;
   VariantInit(&result);
-  EXPECT_EQ(server.get()->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &params, &result, nullptr,
-                                 nullptr),
-            DISP_E_NONAMEDARGS);
+  EXPECT_EQ(
+      server.get()->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &params, &result, nullptr, nullptr),
+      DISP_E_NONAMEDARGS);
   EXPECT_EQ(result.vt, VT_EMPTY);
   // A put of a member that only answers.
   EXPECT_EQ(server.put("GenGUID", Arg("x")).hr, DISP_E_MEMBERNOTFOUND);
@@ -139,10 +139,18 @@ TEST(ServerDispatch, ArgumentCountsAndTypes) {
   for (const Case& c : cases) {
     Result r;
     switch (c.args.size()) {
-      case 0: r = server.call(c.member); break;
-      case 1: r = server.call(c.member, {c.args[0]}); break;
-      case 2: r = server.call(c.member, {c.args[0], c.args[1]}); break;
-      default: r = server.call(c.member, {c.args[0], c.args[1], c.args[2]}); break;
+      case 0:
+        r = server.call(c.member);
+        break;
+      case 1:
+        r = server.call(c.member, {c.args[0]});
+        break;
+      case 2:
+        r = server.call(c.member, {c.args[0], c.args[1]});
+        break;
+      default:
+        r = server.call(c.member, {c.args[0], c.args[1], c.args[2]});
+        break;
     }
     EXPECT_EQ(r.hr, c.expected) << c.member << " with " << c.args.size() << " arguments";
     EXPECT_EQ(r.v.vt, VT_EMPTY) << c.member;
@@ -210,9 +218,9 @@ TEST(ServerCodecs, MalformedInputFailsWithADescription) {
       {"DecodeBase64", "4000000000000000000000"},   // more than 128 bits
       {"DecodeBase64", "0$9GJWJuaHqveC0mNeB3C-"},   // '-' is not in the alphabet
       {"DecodeBase64", "0$9GJWJuaHqveC0mNeB3Cé"},
-      {"DecodeBase85", ">R54LJ=nuuo#hI+C2YM1"},     // 2^128
+      {"DecodeBase85", ">R54LJ=nuuo#hI+C2YM1"},  // 2^128
       {"DecodeBase85", "iyMEec?WCAA?wioDX@!"},
-      {"DecodeBase85", "iyMEec?WCAA?wioDX@!,"},     // ',' is not in the alphabet
+      {"DecodeBase85", "iyMEec?WCAA?wioDX@!,"},  // ',' is not in the alphabet
       {"DecodeBase85", "0$9GJWJuaHqveC0mNeB3C1"},
   };
   for (const Case& c : cases) {
@@ -225,7 +233,8 @@ TEST(ServerCodecs, MalformedInputFailsWithADescription) {
 
 TEST(ServerCodecs, RandomGuidsRoundTripThroughBothForms) {
   Object server = client::create_server();
-  const std::regex form("\\{[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}\\}");
+  const std::regex form(
+      "\\{[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}\\}");
   std::set<std::string> seen;
   for (int i = 0; i < 200; ++i) {
     std::string guid = server.text("GenGUID");
