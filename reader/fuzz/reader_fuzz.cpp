@@ -46,15 +46,17 @@ void walk(const Model& m, const Value& v, int depth) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  // The fuzzer's buffer is exactly `size` bytes: any read past it is
+  // reported.
+  const char* bytes = reinterpret_cast<const char*>(data);
   std::string text;
-  decode_string(bytes, text);
+  decode_string(std::string_view(bytes, size), text);
 
   OpenOptions strict;
   strict.strict = true;
-  (void)Model::open_memory(bytes, "fuzz.ifc", strict);
+  (void)Model::open_view(bytes, size, "fuzz.ifc", strict);
 
-  OpenResult r = Model::open_memory(bytes, "fuzz.ifc");
+  OpenResult r = Model::open_view(bytes, size, "fuzz.ifc");
   if (!r.model) return 0;
   const Model& m = *r.model;
   Record rec;

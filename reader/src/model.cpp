@@ -521,6 +521,18 @@ OpenResult Model::open_memory(std::string bytes, const std::string& name,
   return result;
 }
 
+OpenResult Model::open_view(const char* data, std::size_t size, const std::string& name,
+                            const OpenOptions& options) {
+  std::unique_ptr<Model> m(new Model());
+  m->path_ = name;
+  m->data_ = size > 0 ? data : m->owned_.data();
+  m->size_ = size;
+  OpenResult result;
+  Opener op{*m, options, result, m->data_, m->data_ + m->size_, {}, {}};
+  if (op.run()) result.model = std::move(m);
+  return result;
+}
+
 OpenResult Model::open_file(const std::string& path, const OpenOptions& options) {
   OpenResult result;
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

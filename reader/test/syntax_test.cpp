@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -168,4 +170,41 @@ TEST(Tokens, RecordReuseDoesNotLeakOldValues) {
   EXPECT_FALSE(m->decode(1, r));
   EXPECT_EQ(r.size(), 0u);
   EXPECT_EQ(r[0].kind(), ValueKind::Missing);
+}
+
+TEST(Tokens, LongStringsAndTokensCutOffByTheEndOfTheFile) {
+  // String lengths are not limited to 16 bits.
+  const std::string long_text(70000, 'x');
+  auto m = one_record("'" + long_text + "\\X2\\03C0\\X0\\'");
+  ASSERT_TRUE(m);
+  Record r;
+  ASSERT_TRUE(m->decode(0, r));
+  EXPECT_EQ(r[0].text(), long_text + "\xCF\x80");
+
+  // Every token kind ending with the file: the record is skipped, nothing
+  // reads past the end (the sanitizer build checks that).
+  const std::vector<std::pair<const char*, const char*>> cut = {
+      {".ABC", "bad enumeration value"},
+      {"'abc", "string not terminated"},
+      {"\"0AB", "bad binary value"},
+      {"#12", "record cut off by end of file"},
+      {"1.5E", "bad number"},
+      {"IFCLABEL", "record cut off by end of file"},
+      {"'a\\X2\\00", "bad \\X2\\ escape in string"},
+      {"(1,(2,", "record cut off by end of file"},
+      {"/* open", "comment not terminated"},
+  };
+  for (const auto& [tail, reason] : cut) {
+    const std::string text =
+        std::string("ISO-10303-21;HEADER;ENDSEC;DATA;#1=IFCOK(1);#2=IFCTHING(") + tail;
+    // An exactly sized heap buffer: the sanitizer build reports any read
+    // past its end.
+    std::unique_ptr<char[]> exact(new char[text.size()]);
+    std::memcpy(exact.get(), text.data(), text.size());
+    OpenResult res = Model::open_view(exact.get(), text.size(), "cut.ifc");
+    ASSERT_TRUE(res.model) << tail;
+    ASSERT_EQ(res.model->skipped().size(), 1u) << tail;
+    EXPECT_STREQ(res.model->skipped()[0].reason, reason) << tail;
+    EXPECT_EQ(res.model->size(), 1u) << tail;
+  }
 }

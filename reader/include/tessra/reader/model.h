@@ -83,6 +83,11 @@ class Model {
   // name in messages.
   static OpenResult open_memory(std::string bytes, const std::string& name = "<memory>",
                                 const OpenOptions& options = {});
+  // Reads from bytes the caller keeps alive and unchanged for the life of
+  // the model (no copy).
+  static OpenResult open_view(const char* data, std::size_t size,
+                              const std::string& name = "<memory>",
+                              const OpenOptions& options = {});
 
   ~Model();
   Model(const Model&) = delete;
