@@ -96,7 +96,11 @@ module TessraCLI
       end
       if shape.empty?
         reason = shape.unsupported.keys.join(", ")
-        @missing << Problem.new(type, gid, name, reason.empty? ? "no body representation" : reason)
+        if reason.empty?
+          reps = shape.representations.uniq
+          reason = "no body representation (#{reps.empty? ? 'no representations' : "has #{reps.join(', ')}"})"
+        end
+        @missing << Problem.new(type, gid, name, reason)
         return
       end
       @exported += 1
@@ -110,7 +114,7 @@ module TessraCLI
 
       lines << "#{heading}: #{list.size}"
       list.first(LISTED).each do |p|
-        label = [p.type, p.global_id, p.name].reject { |s| s.to_s.empty? }.join(" ")
+        label = [p.type, p.global_id, p.name].reject { |s| s.to_s.empty? }.join(" ").gsub(/\s+/, " ")
         lines << "  #{label}: #{p.reason}"
       end
       lines << "  … #{list.size - LISTED} more" if list.size > LISTED

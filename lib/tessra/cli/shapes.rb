@@ -7,8 +7,9 @@ module TessraCLI
   # of solids, each a list of faces, each a list of loops of [x, y, z]
   # points with the outer loop first. notes say what was approximated;
   # unsupported counts the representation items (by kind) that gave no
-  # geometry.
-  ProductShape = Struct.new(:solids, :notes, :unsupported, keyword_init: true) do
+  # geometry; representations lists the product's representations as
+  # "identifier/type", to say why a product gave none.
+  ProductShape = Struct.new(:solids, :notes, :unsupported, :representations, keyword_init: true) do
     def empty? = solids.empty?
   end
 
@@ -25,7 +26,10 @@ module TessraCLI
   # supported is counted by kind.
   class ShapeCollector
     BODY_TYPES = %w[SweptSolid Brep SurfaceModel Clipping CSG MappedRepresentation AdvancedSweptSolid
-                    SolidModel BoundingBox].freeze
+                    SolidModel].freeze
+    # Identifiers of representations that are not the body even when their
+    # type is a solid one.
+    NOT_BODY = %w[Axis FootPrint Box Annotation Clearance Profile Reference CoG Lighting Plan].freeze
     SUPPORTED_PROFILES = %w[IfcRectangleProfileDef IfcCircleProfileDef IfcArbitraryClosedProfileDef
                             IfcArbitraryProfileDefWithVoids].freeze
     MAX_NESTING = 32
@@ -55,7 +59,7 @@ module TessraCLI
       ensure
         Thread.current[KEY] = previous
       end
-      ProductShape.new(solids: @solids, notes: @notes, unsupported: @unsupported)
+      ProductShape.new(solids: @solids, notes: @notes, unsupported: @unsupported, representations: reps[:seen])
     end
 
     # --- called from the callbacks and item hooks ------------------------
@@ -139,10 +143,11 @@ module TessraCLI
     private
 
     # The product's representations, sorted: whether one is a "Body" (what
-    # `show` selects), and the 3-D representations to walk when there is
-    # none (files that leave RepresentationIdentifier empty).
+    # `show` selects), and the solid representations to walk when there is
+    # none (files that leave RepresentationIdentifier empty or use names of
+    # their own). Bounding boxes are not taken for the body.
     def body_representations(product)
-      result = { body: false, fallback: [] }
+      result = { body: false, fallback: [], seen: [] }
       shape = product.respond_to?(:representation) ? product.representation : nil
       return result unless shape
 
@@ -150,11 +155,13 @@ module TessraCLI
         next unless rep
 
         ident = rep.representation_identifier
+        type = rep.representation_type
+        label = [ident, type].map(&:to_s).reject(&:empty?).join("/")
+        result[:seen] << (label.empty? ? "an unnamed representation" : label)
         if ident == "Body"
           result[:body] = true
           count_unmeshable_profiles(rep)
-        elsif (ident.nil? || ident.empty? || ident.casecmp?("body")) &&
-              BODY_TYPES.include?(rep.representation_type)
+        elsif BODY_TYPES.include?(type) && !NOT_BODY.any? { |n| n.casecmp?(ident.to_s) }
           result[:fallback] << [rep, rep.context_of_items]
         end
       end
