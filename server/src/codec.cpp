@@ -52,8 +52,8 @@ bool Alphabet::assign(std::string_view chars, size_t radix, std::string* why) {
   digits.fill(-1);
   for (size_t i = 0; i < chars.size(); ++i) {
     unsigned char c = static_cast<unsigned char>(chars[i]);
-    if (c < 0x21 || c > 0x7E) {
-      *why = "alphabet character " + std::to_string(i + 1) + " is not a visible ASCII character";
+    if (c < 0x20 || c > 0x7E) {
+      *why = "alphabet character " + std::to_string(i + 1) + " is not a printable ASCII character";
       return false;
     }
     if (digits[c] >= 0) {

@@ -31,7 +31,7 @@ inline constexpr size_t kBase85Length = 20;
 // map from character to digit.
 class Alphabet {
  public:
-  // Accepts exactly `radix` distinct visible ASCII characters (0x21..0x7E);
+  // Accepts exactly `radix` distinct printable ASCII characters (0x20..0x7E);
   // a refused text leaves the alphabet unchanged and fills `why`.
   bool assign(std::string_view chars, size_t radix, std::string* why);
   std::string_view chars() const { return {chars_.data(), radix_}; }

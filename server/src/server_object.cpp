@@ -125,7 +125,7 @@ class ServerObject final : public DispatchObject {
     if (FAILED(hr)) return hr;
     std::string narrow, why;
     if (!narrow_ascii(text, &narrow)) {
-      return call.fail("alphabet must consist of visible ASCII characters");
+      return call.fail("alphabet must consist of printable ASCII characters");
     }
     if (!alphabet->assign(narrow, radix, &why)) return call.fail(why);
     return S_OK;

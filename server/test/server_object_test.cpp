@@ -271,12 +271,15 @@ TEST(ServerAlphabets, DefaultsAndReplacement) {
   Object other = client::create_server();
   EXPECT_EQ(other.text("Base64String"), kIfc64);
 
+  // Any printable ASCII characters, the space included.
   std::string ascii85;
-  for (char c = '!'; ascii85.size() < 85; ++c) ascii85 += c;
+  for (char c = ' '; ascii85.size() < 85; ++c) ascii85 += c;
   ASSERT_EQ(server.put("Base85String", Arg(ascii85)).hr, S_OK);
   EXPECT_EQ(server.text("Base85String"), ascii85);
   EXPECT_EQ(server.text("EncodeBase85", {"00000000000000000000000000000000"}),
-            std::string(20, '!'));
+            std::string(20, ' '));
+  EXPECT_EQ(server.text("DecodeBase85", {std::string(20, ' ')}),
+            "{00000000-0000-0000-0000-000000000000}");
 }
 
 TEST(ServerAlphabets, InvalidAlphabetsAreRefusedAndLeaveTheOldOne) {
@@ -289,7 +292,7 @@ TEST(ServerAlphabets, InvalidAlphabetsAreRefusedAndLeaveTheOldOne) {
       {"Base64String", ok64.substr(1)},                  // 63 characters
       {"Base64String", ok64 + "#"},                      // 65 characters
       {"Base64String", "0" + ok64.substr(1, 62) + "0"},  // repeated character
-      {"Base64String", " " + ok64.substr(1)},            // space
+      {"Base64String", "\x1f" + ok64.substr(1)},         // control character
       {"Base64String", ok64.substr(1) + "\x7f"},         // control character
       {"Base64String", "é" + ok64.substr(2)},            // not ASCII
       {"Base64String", ok85},                            // the other radix
