@@ -85,6 +85,13 @@ class TestArguments < Minitest::Test
     FileUtils.rm_rf(dir)
   end
 
+  def test_output_folder_must_exist
+    model = write("m.ifc", STEP_HEAD + "FILE_SCHEMA(('IFC2X3'));\nENDSEC;\n")
+    status, out, err = tessra("export", model, "-o", tmp_path("no/such/dir/out.glb"))
+    assert_equal [1, ""], [status, out]
+    assert_match %r{cannot write .*out\.glb: no folder .*no/such/dir}, err
+  end
+
   def test_step_file_after_a_byte_order_mark_and_comment_passes_the_check
     path = write("bom.ifc", "\xEF\xBB\xBF/* written by hand */\n".b + STEP_HEAD + "FILE_SCHEMA(('IFC2X3'));\nENDSEC;\n")
     assert_equal "IFC2X3", TessraCLI::FileCheck.check(path)

@@ -48,6 +48,9 @@ module TessraCLI
     rescue Error => e
       @err.puts "tessra: #{e.message}"
       1
+    rescue SystemCallError, IOError => e
+      @err.puts "tessra: #{e.message}"
+      1
     rescue Interrupt
       @err.puts "\ntessra: interrupted"
       130
@@ -111,9 +114,12 @@ module TessraCLI
       end
       opts[:output] ||= File.basename(opts[:model], ".*") + formats.first
       ext = File.extname(opts[:output]).downcase
-      return if formats.include?(ext)
-
-      raise UsageError, "#{opts[:command]}: output must end in #{formats.join(' or ')} (got '#{opts[:output]}')"
+      unless formats.include?(ext)
+        raise UsageError, "#{opts[:command]}: output must end in #{formats.join(' or ')} (got '#{opts[:output]}')"
+      end
+      dir = File.dirname(opts[:output])
+      raise Error, "cannot write #{opts[:output]}: no folder #{dir}" unless File.directory?(dir)
+      raise Error, "cannot write #{opts[:output]}: #{dir} is not writable" unless File.writable?(dir)
     end
 
     def progress_for(label, opts)
