@@ -54,8 +54,14 @@ module TessraCLI
       Thread.current[KEY] = self
       begin
         reps = body_representations(product)
-        product.show(nil, nil, self) if reps[:body] || %w[IfcDoor IfcWindow].include?(product.type)
-        reps[:fallback].each { |rep, ctx| show_items(rep, product, ctx) } if @solids.empty?
+        if reps[:body]
+          product.show(nil, nil, self)
+        else
+          reps[:fallback].each { |rep, ctx| show_items(rep, product, ctx) }
+          # A door or window with no body of its own: `show` shows the
+          # opening it fills instead.
+          product.show(nil, nil, self) if @solids.empty? && %w[IfcDoor IfcWindow].include?(product.type)
+        end
       ensure
         Thread.current[KEY] = previous
       end
