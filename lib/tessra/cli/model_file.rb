@@ -147,7 +147,9 @@ module TessraCLI
     rescue Error, SignalException, SystemExit, NoMemoryError
       raise
     rescue Exception => e # rubocop:disable Lint/RescueException
-      raise Error, "#{context}: #{e.message.lines.first.to_s.strip} (#{e.class})"
+      detail = e.message.lines.first.to_s.strip
+      detail += " (#{e.class})" if e.is_a?(StandardError) && !e.instance_of?(RuntimeError)
+      raise Error, "#{context}: #{detail}"
     end
   end
 end
