@@ -5,7 +5,7 @@
 // destructors, so every call that may raise (the bridge's model-server calls,
 // anything that runs Ruby code) goes through protect(): it runs the call under
 // rb_protect and turns a Ruby non-local exit into the C++ exception RubyJump.
-// The method boundary (ruby_boundary.h) catches it after every destructor has
+// The method boundary (ruby_boundary in ruby_layer.h) catches it after every destructor has
 // run and resumes the exit with rb_jump_tag. Errors the geometry code raises
 // itself travel as GeometryError and are raised at the boundary too.
 #ifndef TESSRA_GEOMETRY_MODEL_ACCESS_H

@@ -3,9 +3,10 @@
 #ifndef TESSRA_GEOMETRY_RUBY_LAYER_H
 #define TESSRA_GEOMETRY_RUBY_LAYER_H
 
-#include <ruby.h>
-
+#include <exception>
 #include <new>
+
+#include <ruby.h>
 
 #include "geometry/model_access.h"
 #include "geometry/readers.h"
@@ -33,6 +34,12 @@ VALUE ruby_boundary(Body&& body) {
     failed = true;
   } catch (const std::bad_alloc&) {
     out_of_memory = true;
+  } catch (const std::exception& e) {
+    // Nothing else is expected to throw; report it rather than let it cross
+    // the interpreter's frames.
+    error.kind = GeometryError::Kind::kRuntimeError;
+    snprintf(error.message, sizeof error.message, "internal error (%s)", e.what());
+    failed = true;
   }
   if (jump) rb_jump_tag(jump);
   if (out_of_memory) rb_memerror();
