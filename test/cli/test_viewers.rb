@@ -3,6 +3,8 @@
 require_relative "cli_test_helper"
 require "json"
 require "open3"
+require "tmpdir"
+require "fileutils"
 
 # What viewers make of the outputs: the Khronos glTF validator (the npm
 # package gltf-validator, installed into test/cli/node_modules on first use
@@ -13,18 +15,22 @@ class TestViewers < Minitest::Test
 
   HERE = __dir__
 
+  # External tools run without the sanitizer runtime that the test process
+  # may have preloaded (it is meant for the extension, and hangs Chromium).
+  TOOL_ENV = { "LD_PRELOAD" => nil, "ASAN_OPTIONS" => nil, "UBSAN_OPTIONS" => nil }.freeze
+
   def self.validator_gap
     return @validator_gap if defined?(@validator_gap)
 
     @validator_gap =
-      if !system("node --version", out: File::NULL, err: File::NULL)
+      if !system(TOOL_ENV, "node --version", out: File::NULL, err: File::NULL)
         "Node.js is not installed"
       elsif File.directory?(File.join(HERE, "node_modules", "gltf-validator"))
         nil
-      elsif !system("npm --version", out: File::NULL, err: File::NULL)
+      elsif !system(TOOL_ENV, "npm --version", out: File::NULL, err: File::NULL)
         "npm is not installed"
       else
-        _, err, st = Open3.capture3("npm", "install", "--no-audit", "--no-fund", "--loglevel=error", chdir: HERE)
+        _, err, st = Open3.capture3(TOOL_ENV, "npm", "install", "--no-audit", "--no-fund", "--loglevel=error", chdir: HERE)
         st.success? ? nil : "npm could not install gltf-validator: #{err.lines.last(3).join.strip}"
       end
   end
@@ -33,7 +39,7 @@ class TestViewers < Minitest::Test
     gap = self.class.validator_gap
     skip gap if gap
 
-    out, err, st = Open3.capture3("node", File.join(HERE, "validate_gltf.js"), *files)
+    out, err, st = Open3.capture3(TOOL_ENV, "node", File.join(HERE, "validate_gltf.js"), *files)
     assert st.success?, err
     out.lines.map { |l| JSON.parse(l) }
   end
@@ -75,9 +81,16 @@ class TestViewers < Minitest::Test
   # parsererror element), and a screenshot of it.
   def render(svg_path)
     png = svg_path.sub(/\.svg\z/, ".png")
-    flags = %w[--headless --no-sandbox --disable-gpu --hide-scrollbars --window-size=1200,900]
-    dom, = Open3.capture2e(chromium, *flags, "--dump-dom", "file://#{svg_path}")
-    _, st = Open3.capture2e(chromium, *flags, "--screenshot=#{png}", "file://#{svg_path}")
+    profile = Dir.mktmpdir("chromium-profile")
+    # No background networking: the machine may have no network, and
+    # Chromium otherwise keeps trying to reach its own services.
+    flags = %W[--headless --no-sandbox --disable-gpu --hide-scrollbars --window-size=1200,900
+               --disable-quic --no-first-run --disable-background-networking
+               --disable-component-update --disable-sync --user-data-dir=#{profile}]
+    dom, = Open3.capture2e(TOOL_ENV, "timeout", "120", chromium, *flags, "--dump-dom", "file://#{svg_path}")
+    _, st = Open3.capture2e(TOOL_ENV, "timeout", "120", chromium, *flags, "--screenshot=#{png}",
+                            "file://#{svg_path}")
+    FileUtils.rm_rf(profile)
     assert st.success? && File.size?(png), "Chromium made no screenshot of #{svg_path}"
     [dom, File.binread(png)]
   end
