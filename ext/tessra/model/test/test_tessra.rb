@@ -95,7 +95,10 @@ class TestOpenDesign < Minitest::Test
 
   def test_schema_names_decide_between_a_design_and_nil
     SCHEMAS.each do |schema, known|
-      design, design_obj = open_scripted_design(schema)
+      design = design_obj = nil
+      # Opened on a thread of its own, so that no stack slot of this thread
+      # keeps a dropped wrapper alive.
+      on_finished_thread { design, design_obj = open_scripted_design(schema) }
       if known
         assert_instance_of Design, design, schema
       else
