@@ -320,3 +320,12 @@ int16_t fixnum_low16(VALUE v) {
   Check_Type(v, T_FIXNUM);
   return static_cast<int16_t>(static_cast<uint16_t>(FIX2LONG(v) & 0xFFFF));
 }
+
+int32_t fixnum_to_one_based(VALUE v) {
+  Check_Type(v, T_FIXNUM);
+  const long position = FIX2LONG(v);
+  if (position < INT32_MIN - 1L || position >= INT32_MAX) {
+    rb_raise(rb_eRangeError, "index %ld out of range", position);
+  }
+  return int32_t(position + 1);
+}

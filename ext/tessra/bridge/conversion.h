@@ -51,5 +51,9 @@ int32_t integer_to_int32(VALUE v);
 int32_t fixnum_to_int32(VALUE v);
 // A Fixnum's low 16 bits (TypeError for anything but a Fixnum).
 int16_t fixnum_low16(VALUE v);
+// A Fixnum index counted from 0 as the server's index, which counts from 1:
+// TypeError for anything but a Fixnum, RangeError "index %ld out of range"
+// when the server's index would leave the signed 32-bit range.
+int32_t fixnum_to_one_based(VALUE v);
 
 #endif  // TESSRA_BRIDGE_CONVERSION_H

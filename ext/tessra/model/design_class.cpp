@@ -3,16 +3,11 @@
 #include "bridge/conversion.h"
 #include "bridge/text.h"
 #include "entry/wrappers.h"
+#include "model/calls.h"
 #include "model/model.h"
 #include "model/units.h"
 
 namespace {
-
-VALUE header_string(VALUE self, const OLECHAR* member) {
-  VARIANT answer;
-  get_property(get_handle(self), member, &answer);
-  return answer_to_string(&answer);
-}
 
 struct ListAnswer {
   VARIANT* answer;
@@ -24,46 +19,45 @@ VALUE convert_list(VALUE data) {
   return array_to_ruby(list->answer, kNodeString, list->handle);
 }
 
-// A header field that holds a list of strings; nil when the answer is not
-// an array.
+// An answer that holds a list of strings as an Array; nil when it is not an
+// array. The answer is cleared.
+VALUE answer_to_string_list(VARIANT* answer, const DispHandle* handle) {
+  ListAnswer list{answer, handle};
+  return with_variant_cleared(answer, convert_list, reinterpret_cast<VALUE>(&list));
+}
+
+// A header field that holds a list of strings.
 VALUE header_list(VALUE self, const OLECHAR* member) {
   const DispHandle* handle = get_handle(self);
   VARIANT answer;
   get_property(handle, member, &answer);
-  ListAnswer list{&answer, handle};
-  return with_variant_cleared(&answer, convert_list, reinterpret_cast<VALUE>(&list));
+  return answer_to_string_list(&answer, handle);
 }
 
 // A query with one text argument whose answer is wrapped by wrap.
 VALUE query_by_text(VALUE self, const OLECHAR* member, VALUE text,
                     VALUE (*wrap)(IDispatch*, const DispHandle*)) {
-  check_bstr_length(text);
-  const DispHandle* handle = get_handle(self);
-  CallArgs args;
-  call_args_init(&args, 1);
-  call_arg(&args, 0)->vt = VT_BSTR;
-  call_arg(&args, 0)->bstrVal = string_to_bstr(text);
   VARIANT answer;
-  call_member(handle, member, &args, &answer);
+  const DispHandle* handle = call_with_text(self, member, text, &answer);
   return answer_to_wrapper(&answer, wrap, handle);
 }
 
-VALUE design_name(VALUE self) { return header_string(self, u"Name"); }
+VALUE design_name(VALUE self) { return property_string(self, u"Name"); }
 VALUE design_file_author(VALUE self) { return header_list(self, u"FileAuthor"); }
-VALUE design_file_authorization(VALUE self) { return header_string(self, u"FileAuthorisation"); }
+VALUE design_file_authorization(VALUE self) { return property_string(self, u"FileAuthorisation"); }
 VALUE design_file_originating_system(VALUE self) {
-  return header_string(self, u"FileOriginatingSystem");
+  return property_string(self, u"FileOriginatingSystem");
 }
 VALUE design_file_preprocessor_version(VALUE self) {
-  return header_string(self, u"FilePreprocessorVersion");
+  return property_string(self, u"FilePreprocessorVersion");
 }
-VALUE design_file_time_stamp(VALUE self) { return header_string(self, u"FileTimeStamp"); }
+VALUE design_file_time_stamp(VALUE self) { return property_string(self, u"FileTimeStamp"); }
 VALUE design_file_implementation_level(VALUE self) {
-  return header_string(self, u"FileImplementationLevel");
+  return property_string(self, u"FileImplementationLevel");
 }
 VALUE design_file_description(VALUE self) { return header_list(self, u"FileDescription"); }
 VALUE design_file_organization(VALUE self) { return header_list(self, u"FileOrganization"); }
-VALUE design_file_directory(VALUE self) { return header_string(self, u"FileDirectory"); }
+VALUE design_file_directory(VALUE self) { return property_string(self, u"FileDirectory"); }
 
 VALUE design_find_objects(VALUE self, VALUE type_name) {
   type_name = rb_str_to_str(type_name);
@@ -81,40 +75,23 @@ VALUE design_find_object_by_name(VALUE self, VALUE name) {
 }
 
 VALUE design_entity_type_names(VALUE self, VALUE option) {
-  const int16_t value = fixnum_low16(option);
-  const DispHandle* handle = get_handle(self);
-  CallArgs args;
-  call_args_init(&args, 1);
-  call_arg(&args, 0)->vt = VT_I2;
-  call_arg(&args, 0)->iVal = value;
   VARIANT answer;
-  call_member(handle, u"EntityTypeNames", &args, &answer);
-  ListAnswer list{&answer, handle};
-  return with_variant_cleared(&answer, convert_list, reinterpret_cast<VALUE>(&list));
+  const DispHandle* handle =
+      call_with_int16(self, u"EntityTypeNames", fixnum_low16(option), &answer);
+  return answer_to_string_list(&answer, handle);
 }
 
 VALUE design_count_entities(VALUE self, VALUE type_name) {
   Check_Type(type_name, T_STRING);
-  check_bstr_length(type_name);
-  const DispHandle* handle = get_handle(self);
-  CallArgs args;
-  call_args_init(&args, 1);
-  call_arg(&args, 0)->vt = VT_BSTR;
-  call_arg(&args, 0)->bstrVal = string_to_bstr(type_name);
   VARIANT answer;
-  call_member(handle, u"CountEntities", &args, &answer);
+  call_with_text(self, u"CountEntities", type_name, &answer);
   return INT2NUM(answer_to_int32(&answer));
 }
 
 VALUE design_find_object_by_p21id(VALUE self, VALUE id) {
-  const int32_t value = fixnum_to_int32(id);
-  const DispHandle* handle = get_handle(self);
-  CallArgs args;
-  call_args_init(&args, 1);
-  call_arg(&args, 0)->vt = VT_I4;
-  call_arg(&args, 0)->lVal = value;
   VARIANT answer;
-  call_member(handle, u"FindObjectByP21Id", &args, &answer);
+  const DispHandle* handle =
+      call_with_int32(self, u"FindObjectByP21Id", fixnum_to_int32(id), &answer);
   return answer_to_wrapper(&answer, wrap_entity, handle);
 }
 
@@ -152,7 +129,7 @@ VALUE design_get_si_unit(VALUE self, VALUE unit_type) {
 
 }  // namespace
 
-VALUE design_schema_name(VALUE self) { return header_string(self, u"SchemaName"); }
+VALUE design_schema_name(VALUE self) { return property_string(self, u"SchemaName"); }
 
 void init_design_class() {
   VALUE c = rb_define_class("Design", rb_cObject);

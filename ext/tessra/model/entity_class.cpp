@@ -2,26 +2,16 @@
 #include "bridge/conversion.h"
 #include "bridge/text.h"
 #include "entry/wrappers.h"
+#include "model/calls.h"
 #include "model/model.h"
 
 namespace {
 
-VALUE get_string(VALUE self, const OLECHAR* member) {
-  VARIANT answer;
-  get_property(get_handle(self), member, &answer);
-  return answer_to_string(&answer);
-}
-
-VALUE entity_p21_id(VALUE self) {
-  VARIANT answer;
-  get_property(get_handle(self), u"P21ID", &answer);
-  return INT2NUM(answer_to_int32(&answer));
-}
-
-VALUE entity_oid(VALUE self) { return get_string(self, u"OID"); }
-VALUE entity_guid(VALUE self) { return get_string(self, u"GUID"); }
-VALUE entity_type(VALUE self) { return get_string(self, u"Type"); }
-VALUE entity_name(VALUE self) { return get_string(self, u"Name"); }
+VALUE entity_p21_id(VALUE self) { return property_integer(self, u"P21ID"); }
+VALUE entity_oid(VALUE self) { return property_string(self, u"OID"); }
+VALUE entity_guid(VALUE self) { return property_string(self, u"GUID"); }
+VALUE entity_type(VALUE self) { return property_string(self, u"Type"); }
+VALUE entity_name(VALUE self) { return property_string(self, u"Name"); }
 
 VALUE entity_attributes(VALUE self) {
   const DispHandle* handle = get_handle(self);
@@ -43,11 +33,7 @@ VALUE entity_attribute(VALUE self, VALUE name) {
   return answer_to_wrapper(&answer, wrap_attribute, handle);
 }
 
-VALUE entity_is_touched(VALUE self) {
-  VARIANT answer;
-  get_property(get_handle(self), u"IsTouched", &answer);
-  return answer_to_bool(&answer) ? Qtrue : Qfalse;
-}
+VALUE entity_is_touched(VALUE self) { return property_bool(self, u"IsTouched"); }
 
 VALUE entity_get_inverse(VALUE self, VALUE type_name, VALUE attribute) {
   Check_Type(type_name, T_STRING);
@@ -68,14 +54,8 @@ VALUE entity_get_inverse(VALUE self, VALUE type_name, VALUE attribute) {
 
 VALUE entity_is_subclass_of(VALUE self, VALUE type_name) {
   Check_Type(type_name, T_STRING);
-  check_bstr_length(type_name);
-  const DispHandle* handle = get_handle(self);
-  CallArgs args;
-  call_args_init(&args, 1);
-  call_arg(&args, 0)->vt = VT_BSTR;
-  call_arg(&args, 0)->bstrVal = string_to_bstr(type_name);
   VARIANT answer;
-  call_member(handle, u"IsInherit", &args, &answer);
+  call_with_text(self, u"IsInherit", type_name, &answer);
   return answer_to_bool(&answer) ? Qtrue : Qfalse;
 }
 

@@ -10,31 +10,18 @@
 #include "bridge/text.h"
 #include "entry/schema_table.h"
 #include "entry/wrappers.h"
+#include "model/calls.h"
 #include "model/model.h"
 
 namespace {
 
 void uninitialize_ole(ruby_vm_t*) { OleUninitialize(); }
 
-// A method without arguments whose answer is a string.
-VALUE get_string(VALUE self, const OLECHAR* member) {
-  VARIANT answer;
-  get_property(get_handle(self), member, &answer);
-  return answer_to_string(&answer);
-}
-
 // A method with one String argument whose answer is a string.
-VALUE call_with_string(VALUE self, const OLECHAR* member, VALUE text) {
+VALUE text_to_text(VALUE self, const OLECHAR* member, VALUE text) {
   Check_Type(text, T_STRING);
-  check_bstr_length(text);
-  const DispHandle* handle = get_handle(self);
-  CallArgs args;
-  call_args_init(&args, 1);
-  VARIANT* arg = call_arg(&args, 0);
-  arg->vt = VT_BSTR;
-  arg->bstrVal = string_to_bstr(text);
   VARIANT answer;
-  call_member(handle, member, &args, &answer);
+  call_with_text(self, member, text, &answer);
   return answer_to_string(&answer);
 }
 
@@ -77,11 +64,11 @@ VALUE tessra_initialize(int argc, VALUE* argv, VALUE self) {
   return Qnil;
 }
 
-VALUE tessra_base85_string(VALUE self) { return get_string(self, u"Base85String"); }
+VALUE tessra_base85_string(VALUE self) { return property_string(self, u"Base85String"); }
 VALUE tessra_set_base85_string(VALUE self, VALUE text) {
   return put_string(self, u"Base85String", text);
 }
-VALUE tessra_base64_string(VALUE self) { return get_string(self, u"Base64String"); }
+VALUE tessra_base64_string(VALUE self) { return property_string(self, u"Base64String"); }
 VALUE tessra_set_base64_string(VALUE self, VALUE text) {
   return put_string(self, u"Base64String", text);
 }
@@ -146,38 +133,28 @@ VALUE tessra_open_design(int argc, VALUE* argv, VALUE self) {
   return schema_id == kSchemaUnknown ? Qnil : design;
 }
 
-VALUE tessra_gen_guid(VALUE self) { return get_string(self, u"GenGUID"); }
+VALUE tessra_gen_guid(VALUE self) { return property_string(self, u"GenGUID"); }
 VALUE tessra_encode_base85(VALUE self, VALUE text) {
-  return call_with_string(self, u"EncodeBase85", text);
+  return text_to_text(self, u"EncodeBase85", text);
 }
 VALUE tessra_decode_base85(VALUE self, VALUE text) {
-  return call_with_string(self, u"DecodeBase85", text);
+  return text_to_text(self, u"DecodeBase85", text);
 }
 VALUE tessra_encode_base64(VALUE self, VALUE text) {
-  return call_with_string(self, u"EncodeBase64", text);
+  return text_to_text(self, u"EncodeBase64", text);
 }
 VALUE tessra_decode_base64(VALUE self, VALUE text) {
-  return call_with_string(self, u"DecodeBase64", text);
+  return text_to_text(self, u"DecodeBase64", text);
 }
 
-VALUE tessra_get_utc_second(VALUE self) {
-  VARIANT answer;
-  get_property(get_handle(self), u"GetUTCSecond", &answer);
-  return INT2NUM(answer_to_int32(&answer));
-}
+VALUE tessra_get_utc_second(VALUE self) { return property_integer(self, u"GetUTCSecond"); }
 
-VALUE tessra_get_time(VALUE self) { return get_string(self, u"GetTime"); }
-VALUE tessra_get_gm_time(VALUE self) { return get_string(self, u"GetGMTime"); }
+VALUE tessra_get_time(VALUE self) { return property_string(self, u"GetTime"); }
+VALUE tessra_get_gm_time(VALUE self) { return property_string(self, u"GetGMTime"); }
 
 VALUE tessra_utc_to_ascii(VALUE self, VALUE seconds) {
-  const int32_t value = integer_to_int32(seconds);
-  const DispHandle* handle = get_handle(self);
-  CallArgs args;
-  call_args_init(&args, 1);
-  call_arg(&args, 0)->vt = VT_I4;
-  call_arg(&args, 0)->lVal = value;
   VARIANT answer;
-  call_member(handle, u"CnvUTCToAsc", &args, &answer);
+  call_with_int32(self, u"CnvUTCToAsc", integer_to_int32(seconds), &answer);
   return answer_to_string(&answer);
 }
 
