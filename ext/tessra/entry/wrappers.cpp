@@ -39,8 +39,21 @@ DispHandle* get_handle(VALUE obj) {
   return static_cast<DispHandle*>(RTYPEDDATA_DATA(obj));
 }
 
+namespace {
+
+// Allocator of the wrapper classes: an object without a record.
 VALUE allocate_unwrapped(VALUE klass) {
   return TypedData_Wrap_Struct(klass, &tessra_wrapper_type, nullptr);
+}
+
+}  // namespace
+
+VALUE define_wrapper_class(const char* name, VALUE* klass) {
+  const VALUE c = rb_define_class(name, rb_cObject);
+  *klass = c;
+  rb_gc_register_mark_object(c);  // kept in a C global: never moved
+  rb_define_alloc_func(c, allocate_unwrapped);
+  return c;
 }
 
 VALUE wrap_object(VALUE klass, IDispatch* dispatch, IDispatch* design, int32_t schema_id) {

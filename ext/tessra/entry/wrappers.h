@@ -23,10 +23,10 @@ extern const rb_data_type_t tessra_wrapper_type;
 // Free function of every wrapper: releases the counted reference.
 void release_wrapper(void* record);
 
-// Allocator of the wrapper classes: objects made from Ruby (with new,
-// allocate, dup or clone) hold no record, so each of their methods raises
-// TypeError.
-VALUE allocate_unwrapped(VALUE klass);
+// Defines the wrapper class name (a subclass of Object) and keeps it in
+// *klass. Objects made from Ruby (with new, allocate, dup or clone) hold no
+// record, so each of their methods raises TypeError.
+VALUE define_wrapper_class(const char* name, VALUE* klass);
 
 // Whether obj is a wrapper made by this library.
 bool is_wrapper(VALUE obj);

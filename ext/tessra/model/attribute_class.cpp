@@ -26,10 +26,7 @@ VALUE attribute_select_type_agg(VALUE self, VALUE index) {
 }  // namespace
 
 void init_attribute_class() {
-  VALUE c = rb_define_class("Attribute", rb_cObject);
-  tessra_cAttribute = c;
-  rb_gc_register_mark_object(c);  // kept in a C global: never moved
-  rb_define_alloc_func(c, allocate_unwrapped);
+  VALUE c = define_wrapper_class("Attribute", &tessra_cAttribute);
   rb_define_method(c, "count", attribute_count, 0);
   rb_define_method(c, "value", attribute_get_value, 0);
   rb_define_method(c, "name", attribute_name, 0);

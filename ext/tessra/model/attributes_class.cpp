@@ -21,10 +21,7 @@ VALUE attributes_get_attribute(VALUE self, VALUE key) {
 }  // namespace
 
 void init_attributes_class() {
-  VALUE c = rb_define_class("Attributes", rb_cObject);
-  tessra_cAttributes = c;
-  rb_gc_register_mark_object(c);  // kept in a C global: never moved
-  rb_define_alloc_func(c, allocate_unwrapped);
+  VALUE c = define_wrapper_class("Attributes", &tessra_cAttributes);
   rb_define_method(c, "each", attributes_each, 0);
   rb_define_method(c, "count", attributes_count, 0);
   rb_define_method(c, "get_attribute", attributes_get_attribute, 1);

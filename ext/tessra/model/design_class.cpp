@@ -132,10 +132,7 @@ VALUE design_get_si_unit(VALUE self, VALUE unit_type) {
 VALUE design_schema_name(VALUE self) { return property_string(self, u"SchemaName"); }
 
 void init_design_class() {
-  VALUE c = rb_define_class("Design", rb_cObject);
-  tessra_cDesign = c;
-  rb_gc_register_mark_object(c);  // kept in a C global: never moved
-  rb_define_alloc_func(c, allocate_unwrapped);
+  VALUE c = define_wrapper_class("Design", &tessra_cDesign);
   rb_define_method(c, "name", design_name, 0);
   rb_define_method(c, "file_author", design_file_author, 0);
   rb_define_method(c, "file_authorization", design_file_authorization, 0);

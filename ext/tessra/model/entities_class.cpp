@@ -29,10 +29,7 @@ VALUE entities_find_objects(VALUE self, VALUE type_name) {
 }  // namespace
 
 void init_entities_class() {
-  VALUE c = rb_define_class("Entities", rb_cObject);
-  tessra_cEntities = c;
-  rb_gc_register_mark_object(c);  // kept in a C global: never moved
-  rb_define_alloc_func(c, allocate_unwrapped);
+  VALUE c = define_wrapper_class("Entities", &tessra_cEntities);
   rb_define_method(c, "each", entities_each, 0);
   rb_define_method(c, "count", entities_count, 0);
   rb_define_method(c, "get_entity", entities_get_entity, 1);

@@ -68,10 +68,7 @@ VALUE entity_design(VALUE self) {
 }  // namespace
 
 void init_entity_class() {
-  VALUE c = rb_define_class("Entity", rb_cObject);
-  tessra_cEntity = c;
-  rb_gc_register_mark_object(c);  // kept in a C global: never moved
-  rb_define_alloc_func(c, allocate_unwrapped);
+  VALUE c = define_wrapper_class("Entity", &tessra_cEntity);
   rb_define_method(c, "p21_id", entity_p21_id, 0);
   rb_define_method(c, "oid", entity_oid, 0);
   rb_define_method(c, "guid", entity_guid, 0);

@@ -161,10 +161,7 @@ VALUE tessra_utc_to_ascii(VALUE self, VALUE seconds) {
 }  // namespace
 
 void init_tessra_class() {
-  VALUE c = rb_define_class("Tessra", rb_cObject);
-  tessra_cTessra = c;
-  rb_gc_register_mark_object(c);  // kept in a C global: never moved
-  rb_define_alloc_func(c, allocate_unwrapped);
+  VALUE c = define_wrapper_class("Tessra", &tessra_cTessra);
   rb_define_singleton_method(c, "new", tessra_s_new, -1);
   rb_define_singleton_method(c, "version", tessra_s_version, 0);
   rb_define_method(c, "initialize", tessra_initialize, -1);
