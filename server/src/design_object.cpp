@@ -342,9 +342,8 @@ HRESULT DesignObject::invoke(DISPID id, Call& call) {
                                                          : h.organization);
     case kFindObjects:
     case kCountEntities: {
-      if (FAILED(hr = call.expect(1, 1))) return hr;
       std::u16string_view type;
-      if (FAILED(hr = call.text(0, &type))) return hr;
+      if (FAILED(hr = call.sole_text(&type))) return hr;
       std::vector<InstanceIndex> found = instances_of(utf8_text(type));
       if (id == kCountEntities) {
         return call.answer_i4(found.size() > INT32_MAX ? INT32_MAX
@@ -353,15 +352,13 @@ HRESULT DesignObject::invoke(DISPID id, Call& call) {
       return call.answer_object(new_entity_collection(this, std::move(found)));
     }
     case kFindObject: {
-      if (FAILED(hr = call.expect(1, 1))) return hr;
       std::u16string_view text;
-      if (FAILED(hr = call.text(0, &text))) return hr;
+      if (FAILED(hr = call.sole_text(&text))) return hr;
       return call.answer_object(new_entity(this, model_->find_global_id(utf8_text(text))));
     }
     case kFindObjectByName: {
-      if (FAILED(hr = call.expect(1, 1))) return hr;
       std::u16string_view text;
-      if (FAILED(hr = call.text(0, &text))) return hr;
+      if (FAILED(hr = call.sole_text(&text))) return hr;
       std::string name = utf8_text(text), found;
       for (InstanceIndex i = 0; i < model_->size(); ++i) {
         int pos = name_position(model_->file_type_index(i));
@@ -371,9 +368,8 @@ HRESULT DesignObject::invoke(DISPID id, Call& call) {
       return call.answer_object(nullptr);
     }
     case kFindObjectByP21Id: {
-      if (FAILED(hr = call.expect(1, 1))) return hr;
       int32_t n;
-      if (FAILED(hr = call.integer(0, &n))) return hr;
+      if (FAILED(hr = call.sole_integer(&n))) return hr;
       InstanceIndex i = n > 0 ? model_->find(static_cast<uint64_t>(n)) : kNoInstance;
       return call.answer_object(new_entity(this, i));
     }
@@ -460,10 +456,9 @@ HRESULT DesignObject::find_objects_by_value(Call& call) {
 }
 
 HRESULT DesignObject::entity_type_names(Call& call) {
-  HRESULT hr = call.expect(1, 1);
-  if (FAILED(hr)) return hr;
   int32_t which;
-  if (FAILED(hr = call.integer(0, &which))) return hr;
+  HRESULT hr = call.sole_integer(&which);
+  if (FAILED(hr)) return hr;
   std::vector<std::string_view> names;
   if (which == 0) {
     for (const reader::FileType& t : model_->file_types()) {

@@ -89,6 +89,16 @@ HRESULT Call::text_of(const VARIANT& v, UINT position, std::u16string_view* out)
 
 HRESULT Call::text(UINT i, std::u16string_view* out) { return text_of(arg(i), slot(i), out); }
 
+HRESULT Call::sole_text(std::u16string_view* out) {
+  HRESULT hr = expect(1, 1);
+  return FAILED(hr) ? hr : text(0, out);
+}
+
+HRESULT Call::sole_integer(int32_t* out) {
+  HRESULT hr = expect(1, 1);
+  return FAILED(hr) ? hr : integer(0, out);
+}
+
 HRESULT Call::integer(UINT i, int32_t* out) {
   const VARIANT& v = arg(i);
   bool byref = (v.vt & VT_BYREF) != 0;
@@ -159,18 +169,16 @@ HRESULT Call::answer_bool(bool v) {
   return S_OK;
 }
 
+// No BSTR is made when the caller wants no result.
 HRESULT Call::answer_text(std::string_view utf8) {
-  if (!result_) return S_OK;
-  BSTR b = make_bstr(utf8);
-  if (!b) return E_OUTOFMEMORY;
-  result_->vt = VT_BSTR;
-  result_->bstrVal = b;
-  return S_OK;
+  return result_ ? answer_bstr(make_bstr(utf8)) : S_OK;
 }
 
 HRESULT Call::answer_text16(std::u16string_view text) {
-  if (!result_) return S_OK;
-  BSTR b = make_bstr16(text);
+  return result_ ? answer_bstr(make_bstr16(text)) : S_OK;
+}
+
+HRESULT Call::answer_bstr(BSTR b) {
   if (!b) return E_OUTOFMEMORY;
   result_->vt = VT_BSTR;
   result_->bstrVal = b;

@@ -85,6 +85,10 @@ class Call {
   // A 32-bit integer from any integer VARTYPE within range; DISP_E_TYPEMISMATCH
   // for another type, DISP_E_OVERFLOW for a value outside the range.
   HRESULT integer(UINT i, int32_t* out);
+  // The argument of a member that takes exactly one: expect(1, 1), then its
+  // text or its integer as above.
+  HRESULT sole_text(std::u16string_view* out);
+  HRESULT sole_integer(int32_t* out);
 
   // Answers. Each one replaces the result VARIANT (which the caller gave
   // empty); objects handed in are owned by the answer, or released when the
@@ -108,6 +112,8 @@ class Call {
 
  private:
   UINT slot(UINT i) const { return params_->cArgs - 1 - i; }
+  // Answers b, a BSTR just made for the result; E_OUTOFMEMORY when it is null.
+  HRESULT answer_bstr(BSTR b);
 
   DISPPARAMS* params_;
   bool put_;

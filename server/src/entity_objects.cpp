@@ -107,9 +107,8 @@ class EntityObject final : public DispatchObject {
         if (FAILED(hr = call.expect_get())) return hr;
         return call.answer_object(new_attribute_collection(design_.get(), index_));
       case kIsInherit: {
-        if (FAILED(hr = call.expect(1, 1))) return hr;
         std::u16string_view type;
-        if (FAILED(hr = call.text(0, &type))) return hr;
+        if (FAILED(hr = call.sole_text(&type))) return hr;
         return call.answer_bool(design_->is_kind_of(index_, utf8_text(type)));
       }
       case kGetUsedIn:
@@ -192,9 +191,8 @@ class EntityCollection final : public CollectionObject {
       case kItem:
         return item_of(call);
       case kFindObjects: {
-        if (FAILED(hr = call.expect(1, 1))) return hr;
         std::u16string_view type;
-        if (FAILED(hr = call.text(0, &type))) return hr;
+        if (FAILED(hr = call.sole_text(&type))) return hr;
         std::string name = utf8_text(type);
         std::vector<InstanceIndex> found;
         for (InstanceIndex i : members_) {

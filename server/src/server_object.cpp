@@ -132,10 +132,9 @@ class ServerObject final : public DispatchObject {
   }
 
   HRESULT encode(Call& call, const Alphabet& alphabet, size_t length) {
-    HRESULT hr = call.expect(1, 1);
-    if (FAILED(hr)) return hr;
     std::u16string_view text;
-    if (FAILED(hr = call.text(0, &text))) return hr;
+    HRESULT hr = call.sole_text(&text);
+    if (FAILED(hr)) return hr;
     GuidBytes guid;
     if (!parse_guid_text(text, &guid)) {
       return call.fail(
@@ -146,10 +145,9 @@ class ServerObject final : public DispatchObject {
   }
 
   HRESULT decode(Call& call, const Alphabet& alphabet, size_t length) {
-    HRESULT hr = call.expect(1, 1);
-    if (FAILED(hr)) return hr;
     std::u16string_view text;
-    if (FAILED(hr = call.text(0, &text))) return hr;
+    HRESULT hr = call.sole_text(&text);
+    if (FAILED(hr)) return hr;
     GuidBytes guid;
     std::string why;
     if (!decode_compressed(text, alphabet, length, &guid, &why)) {
@@ -167,10 +165,9 @@ class ServerObject final : public DispatchObject {
   }
 
   HRESULT utc_to_text(Call& call) {
-    HRESULT hr = call.expect(1, 1);
-    if (FAILED(hr)) return hr;
     int32_t seconds;
-    if (FAILED(hr = call.integer(0, &seconds))) return hr;
+    HRESULT hr = call.sole_integer(&seconds);
+    if (FAILED(hr)) return hr;
     std::string text;
     if (!format_time(seconds, false, &text)) return call.fail("time cannot be converted");
     return call.answer_text(text);
