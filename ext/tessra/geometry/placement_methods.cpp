@@ -101,20 +101,22 @@ VALUE calc_actual_point_method(VALUE self, VALUE placement, VALUE point, VALUE i
   return ruby_boundary([&] { return carried_value(read_placement_chain(handle), p, n, false); });
 }
 
-VALUE get_actual_point_method(VALUE self, VALUE point) {
+// A point (or, with direction_only, a direction) carried through the object
+// placement chain of the product self.
+VALUE carried_through_product(VALUE self, VALUE point, bool direction_only) {
   const DispHandle handle = *get_handle(self);
   Vec3f p;
   const std::size_t n = point_argument(point, p);
   return ruby_boundary(
-      [&] { return carried_value(read_object_placement_chain(handle), p, n, false); });
+      [&] { return carried_value(read_object_placement_chain(handle), p, n, direction_only); });
+}
+
+VALUE get_actual_point_method(VALUE self, VALUE point) {
+  return carried_through_product(self, point, false);
 }
 
 VALUE get_direction_method(VALUE self, VALUE direction) {
-  const DispHandle handle = *get_handle(self);
-  Vec3f d;
-  const std::size_t n = point_argument(direction, d);
-  return ruby_boundary(
-      [&] { return carried_value(read_object_placement_chain(handle), d, n, true); });
+  return carried_through_product(self, direction, true);
 }
 
 VALUE get_transport_triplet_method(VALUE self) {
@@ -142,24 +144,15 @@ VALUE get_trans_ary_method(VALUE self) {
 
 void define_placement_methods(VALUE product_helper, VALUE item_helper) {
   rb_define_method(product_helper, "trans_vector", trans_vector_method, 4);
-  rb_define_method(product_helper, "neutral_dir3d?", neutral_dir3d_method,
-                   2);
-  rb_define_method(product_helper, "neutral_dir2d?", neutral_dir2d_method,
-                   1);
-  rb_define_method(product_helper, "calc_location", calc_location_method,
-                   1);
-  rb_define_method(product_helper, "calc_actual_point",
-                   calc_actual_point_method, 3);
-  rb_define_method(product_helper, "get_actual_point",
-                   get_actual_point_method, 1);
-  rb_define_method(product_helper, "get_location", get_location_method,
-                   0);
-  rb_define_method(product_helper, "get_direction", get_direction_method,
-                   1);
-  rb_define_method(product_helper, "get_trans_ary", get_trans_ary_method,
-                   0);
-  rb_define_method(product_helper, "get_transport_triplet",
-                   get_transport_triplet_method, 0);
+  rb_define_method(product_helper, "neutral_dir3d?", neutral_dir3d_method, 2);
+  rb_define_method(product_helper, "neutral_dir2d?", neutral_dir2d_method, 1);
+  rb_define_method(product_helper, "calc_location", calc_location_method, 1);
+  rb_define_method(product_helper, "calc_actual_point", calc_actual_point_method, 3);
+  rb_define_method(product_helper, "get_actual_point", get_actual_point_method, 1);
+  rb_define_method(product_helper, "get_location", get_location_method, 0);
+  rb_define_method(product_helper, "get_direction", get_direction_method, 1);
+  rb_define_method(product_helper, "get_trans_ary", get_trans_ary_method, 0);
+  rb_define_method(product_helper, "get_transport_triplet", get_transport_triplet_method, 0);
   rb_define_method(item_helper, "trans_vector", trans_vector_method, 4);
 }
 
