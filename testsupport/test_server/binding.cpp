@@ -52,8 +52,8 @@ std::u16string string_u16(VALUE s) { return to_u16(RSTRING_PTR(s), RSTRING_LEN(s
 
 VALUE u16_string(const std::u16string& text) {
   if (text.empty()) return rb_utf8_str_new("", 0);
-  const int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0,
-                                    nullptr, nullptr);
+  const int n =
+      WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
   VALUE out = rb_utf8_str_new(nullptr, n > 0 ? n : 0);
   if (n > 0) {
     WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), RSTRING_PTR(out), n, nullptr,
@@ -69,10 +69,14 @@ struct TypeName {
   VARTYPE vt;
 };
 const TypeName kTypes[] = {
-    {"empty", VT_EMPTY}, {"null", VT_NULL},   {"i2", VT_I2},           {"i4", VT_I4},
-    {"r4", VT_R4},       {"r8", VT_R8},       {"cy", VT_CY},           {"date", VT_DATE},
-    {"bstr", VT_BSTR},   {"bool", VT_BOOL},   {"error", VT_ERROR},     {"ui1", VT_UI1},
-    {"i1", VT_I1},       {"dispatch", VT_DISPATCH}, {"unknown", VT_UNKNOWN}, {"variant", VT_VARIANT},
+    {"empty", VT_EMPTY},     {"null", VT_NULL},
+    {"i2", VT_I2},           {"i4", VT_I4},
+    {"r4", VT_R4},           {"r8", VT_R8},
+    {"cy", VT_CY},           {"date", VT_DATE},
+    {"bstr", VT_BSTR},       {"bool", VT_BOOL},
+    {"error", VT_ERROR},     {"ui1", VT_UI1},
+    {"i1", VT_I1},           {"dispatch", VT_DISPATCH},
+    {"unknown", VT_UNKNOWN}, {"variant", VT_VARIANT},
 };
 
 bool type_of_symbol(VALUE sym, VARTYPE* vt) {
@@ -113,7 +117,8 @@ SpecPtr parse_scalar(VARTYPE vt, VALUE v, std::string* error) {
   spec->vt = vt;
   switch (vt) {
     case VT_EMPTY:
-    case VT_NULL: return spec;
+    case VT_NULL:
+      return spec;
     case VT_I2:
     case VT_I4:
     case VT_CY:
@@ -149,8 +154,10 @@ SpecPtr parse_scalar(VARTYPE vt, VALUE v, std::string* error) {
       spec->object = static_cast<ScriptedObject*>(RTYPEDDATA_DATA(v));
       spec->object->AddRef();
       return spec;
-    case VT_VARIANT: return parse_spec(v, error);
-    default: break;
+    case VT_VARIANT:
+      return parse_spec(v, error);
+    default:
+      break;
   }
   *error = "value does not fit its type";
   return nullptr;
@@ -388,9 +395,8 @@ VALUE obj_block(int argc, VALUE* argv, VALUE self) {
   const HRESULT hr = NIL_P(status) ? E_ABORT : status_of(status);
   ScriptedObject* o = object_of(self);
   with_spec(value, [&](SpecPtr spec) {
-    o->block(string_u16(member), hr, spec->vt == VT_EMPTY && spec->kind == Spec::Kind::kScalar
-                                         ? nullptr
-                                         : std::move(spec));
+    o->block(string_u16(member), hr,
+             spec->vt == VT_EMPTY && spec->kind == Spec::Kind::kScalar ? nullptr : std::move(spec));
   });
   return self;
 }
@@ -410,18 +416,31 @@ VALUE obj_enumerators_made(VALUE self) { return LONG2NUM(object_of(self)->enumer
 VALUE arg_to_ruby(const ArgRecord& a) {
   VALUE value = Qnil;
   switch (a.kind) {
-    case ArgRecord::Kind::kNil: break;
-    case ArgRecord::Kind::kInteger: value = LL2NUM(a.integer); break;
-    case ArgRecord::Kind::kReal: value = DBL2NUM(a.real); break;
+    case ArgRecord::Kind::kNil:
+      break;
+    case ArgRecord::Kind::kInteger:
+      value = LL2NUM(a.integer);
+      break;
+    case ArgRecord::Kind::kReal:
+      value = DBL2NUM(a.real);
+      break;
     case ArgRecord::Kind::kText:
-      return rb_ary_new_from_args(3, INT2FIX(a.vt),
-                                  a.null_text ? Qnil
-                                              : rb_utf8_str_new(a.text.data(), long(a.text.size())),
-                                  UINT2NUM(a.length));
-    case ArgRecord::Kind::kObject: value = LL2NUM(a.integer); break;
-    case ArgRecord::Kind::kForeign: value = ID2SYM(rb_intern("foreign")); break;
-    case ArgRecord::Kind::kArray: value = ID2SYM(rb_intern("array")); break;
-    case ArgRecord::Kind::kByRef: value = ID2SYM(rb_intern("byref")); break;
+      return rb_ary_new_from_args(
+          3, INT2FIX(a.vt),
+          a.null_text ? Qnil : rb_utf8_str_new(a.text.data(), long(a.text.size())),
+          UINT2NUM(a.length));
+    case ArgRecord::Kind::kObject:
+      value = LL2NUM(a.integer);
+      break;
+    case ArgRecord::Kind::kForeign:
+      value = ID2SYM(rb_intern("foreign"));
+      break;
+    case ArgRecord::Kind::kArray:
+      value = ID2SYM(rb_intern("array"));
+      break;
+    case ArgRecord::Kind::kByRef:
+      value = ID2SYM(rb_intern("byref"));
+      break;
   }
   return rb_ary_new_from_args(2, INT2FIX(a.vt), value);
 }

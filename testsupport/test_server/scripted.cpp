@@ -39,16 +39,30 @@ SAFEARRAY* make_array(const Spec& spec, RefStorage* storage) {
     const Spec& e = *spec.elements[i];
     void* at = data + i * array->cbElements;
     switch (spec.vt) {
-      case VT_I2: *static_cast<SHORT*>(at) = SHORT(e.integer); break;
-      case VT_BOOL: *static_cast<VARIANT_BOOL*>(at) = e.integer ? VARIANT_TRUE : VARIANT_FALSE; break;
+      case VT_I2:
+        *static_cast<SHORT*>(at) = SHORT(e.integer);
+        break;
+      case VT_BOOL:
+        *static_cast<VARIANT_BOOL*>(at) = e.integer ? VARIANT_TRUE : VARIANT_FALSE;
+        break;
       case VT_I4:
-      case VT_ERROR: *static_cast<LONG*>(at) = LONG(e.integer); break;
-      case VT_R4: *static_cast<float*>(at) = float(e.real); break;
+      case VT_ERROR:
+        *static_cast<LONG*>(at) = LONG(e.integer);
+        break;
+      case VT_R4:
+        *static_cast<float*>(at) = float(e.real);
+        break;
       case VT_R8:
-      case VT_DATE: *static_cast<double*>(at) = e.real; break;
-      case VT_CY: static_cast<CY*>(at)->int64 = e.integer; break;
+      case VT_DATE:
+        *static_cast<double*>(at) = e.real;
+        break;
+      case VT_CY:
+        static_cast<CY*>(at)->int64 = e.integer;
+        break;
       case VT_UI1:
-      case VT_I1: *static_cast<BYTE*>(at) = BYTE(e.integer); break;
+      case VT_I1:
+        *static_cast<BYTE*>(at) = BYTE(e.integer);
+        break;
       case VT_BSTR:
         *static_cast<BSTR*>(at) =
             e.null_text ? nullptr : SysAllocStringLen(e.text.data(), UINT(e.text.size()));
@@ -58,8 +72,11 @@ SAFEARRAY* make_array(const Spec& spec, RefStorage* storage) {
         if (e.object) e.object->AddRef();
         *static_cast<IUnknown**>(at) = e.object;
         break;
-      case VT_VARIANT: fill_variant(e, static_cast<VARIANT*>(at), storage); break;
-      default: break;
+      case VT_VARIANT:
+        fill_variant(e, static_cast<VARIANT*>(at), storage);
+        break;
+      default:
+        break;
     }
   }
   return array;
@@ -105,32 +122,54 @@ void fill_variant(const Spec& spec, VARIANT* out, RefStorage* storage) {
       out->pparray = slot;
       return;
     }
-    case Spec::Kind::kScalar: break;
+    case Spec::Kind::kScalar:
+      break;
   }
   out->vt = spec.vt;
   switch (spec.vt) {
     case VT_EMPTY:
-    case VT_NULL: break;
-    case VT_I2: out->iVal = SHORT(spec.integer); break;
-    case VT_I4: out->lVal = LONG(spec.integer); break;
-    case VT_R4: out->fltVal = float(spec.real); break;
-    case VT_R8: out->dblVal = spec.real; break;
-    case VT_CY: out->cyVal.int64 = spec.integer; break;
-    case VT_DATE: out->date = spec.real; break;
+    case VT_NULL:
+      break;
+    case VT_I2:
+      out->iVal = SHORT(spec.integer);
+      break;
+    case VT_I4:
+      out->lVal = LONG(spec.integer);
+      break;
+    case VT_R4:
+      out->fltVal = float(spec.real);
+      break;
+    case VT_R8:
+      out->dblVal = spec.real;
+      break;
+    case VT_CY:
+      out->cyVal.int64 = spec.integer;
+      break;
+    case VT_DATE:
+      out->date = spec.real;
+      break;
     case VT_BSTR:
       out->bstrVal =
           spec.null_text ? nullptr : SysAllocStringLen(spec.text.data(), UINT(spec.text.size()));
       break;
-    case VT_BOOL: out->boolVal = spec.integer ? VARIANT_TRUE : VARIANT_FALSE; break;
-    case VT_ERROR: out->scode = SCODE(spec.integer); break;
+    case VT_BOOL:
+      out->boolVal = spec.integer ? VARIANT_TRUE : VARIANT_FALSE;
+      break;
+    case VT_ERROR:
+      out->scode = SCODE(spec.integer);
+      break;
     case VT_UI1:
-    case VT_I1: out->bVal = BYTE(spec.integer); break;
+    case VT_I1:
+      out->bVal = BYTE(spec.integer);
+      break;
     case VT_DISPATCH:
     case VT_UNKNOWN:
       if (spec.object) spec.object->AddRef();
       out->punkVal = spec.object;
       break;
-    default: out->llVal = spec.integer; break;  // raw answers of any type
+    default:
+      out->llVal = spec.integer;
+      break;  // raw answers of any type
   }
 }
 
@@ -282,15 +321,39 @@ ArgRecord ScriptedObject::record_arg(const VARIANT& v) {
     return r;
   }
   switch (v.vt) {
-    case VT_I2: r.kind = ArgRecord::Kind::kInteger; r.integer = v.iVal; break;
+    case VT_I2:
+      r.kind = ArgRecord::Kind::kInteger;
+      r.integer = v.iVal;
+      break;
     case VT_I4:
-    case VT_ERROR: r.kind = ArgRecord::Kind::kInteger; r.integer = v.lVal; break;
-    case VT_BOOL: r.kind = ArgRecord::Kind::kInteger; r.integer = v.boolVal; break;
-    case VT_UI1: r.kind = ArgRecord::Kind::kInteger; r.integer = v.bVal; break;
-    case VT_I1: r.kind = ArgRecord::Kind::kInteger; r.integer = int8_t(v.bVal); break;
-    case VT_R4: r.kind = ArgRecord::Kind::kReal; r.real = v.fltVal; break;
-    case VT_R8: r.kind = ArgRecord::Kind::kReal; r.real = v.dblVal; break;
-    case VT_DATE: r.kind = ArgRecord::Kind::kReal; r.real = v.date; break;
+    case VT_ERROR:
+      r.kind = ArgRecord::Kind::kInteger;
+      r.integer = v.lVal;
+      break;
+    case VT_BOOL:
+      r.kind = ArgRecord::Kind::kInteger;
+      r.integer = v.boolVal;
+      break;
+    case VT_UI1:
+      r.kind = ArgRecord::Kind::kInteger;
+      r.integer = v.bVal;
+      break;
+    case VT_I1:
+      r.kind = ArgRecord::Kind::kInteger;
+      r.integer = int8_t(v.bVal);
+      break;
+    case VT_R4:
+      r.kind = ArgRecord::Kind::kReal;
+      r.real = v.fltVal;
+      break;
+    case VT_R8:
+      r.kind = ArgRecord::Kind::kReal;
+      r.real = v.dblVal;
+      break;
+    case VT_DATE:
+      r.kind = ArgRecord::Kind::kReal;
+      r.real = v.date;
+      break;
     case VT_BSTR: {
       r.kind = ArgRecord::Kind::kText;
       if (!v.bstrVal) {
@@ -299,8 +362,8 @@ ArgRecord ScriptedObject::record_arg(const VARIANT& v) {
       }
       r.length = SysStringLen(v.bstrVal);
       if (r.length) {
-        const int size = WideCharToMultiByte(CP_UTF8, 0, v.bstrVal, int(r.length), nullptr, 0,
-                                             nullptr, nullptr);
+        const int size =
+            WideCharToMultiByte(CP_UTF8, 0, v.bstrVal, int(r.length), nullptr, 0, nullptr, nullptr);
         if (size > 0) {
           r.text.resize(size_t(size));
           WideCharToMultiByte(CP_UTF8, 0, v.bstrVal, int(r.length), &r.text[0], size, nullptr,
@@ -321,7 +384,8 @@ ArgRecord ScriptedObject::record_arg(const VARIANT& v) {
       }
       break;
     }
-    default: break;
+    default:
+      break;
   }
   return r;
 }
@@ -350,7 +414,8 @@ HRESULT ScriptedObject::Invoke(DISPID id, REFIID, LCID lcid, WORD flags, DISPPAR
   record.flags = flags;
   record.lcid = lcid;
   if (params) {
-    for (UINT i = params->cArgs; i > 0; --i) record.args.push_back(record_arg(params->rgvarg[i - 1]));
+    for (UINT i = params->cArgs; i > 0; --i)
+      record.args.push_back(record_arg(params->rgvarg[i - 1]));
     for (UINT i = 0; i < params->cNamedArgs; ++i) {
       record.named.push_back(params->rgdispidNamedArgs[i]);
     }
@@ -365,8 +430,10 @@ HRESULT ScriptedObject::Invoke(DISPID id, REFIID, LCID lcid, WORD flags, DISPPAR
 
   if (id == DISPID_NEWENUM) {
     switch (enum_mode_) {
-      case EnumMode::kNone: return DISP_E_MEMBERNOTFOUND;
-      case EnumMode::kFail: return enum_status_;
+      case EnumMode::kNone:
+        return DISP_E_MEMBERNOTFOUND;
+      case EnumMode::kFail:
+        return enum_status_;
       case EnumMode::kAnswer:
         if (result) fill_variant(*enum_answer_, result, &storage_);
         return enum_status_;
@@ -390,7 +457,8 @@ HRESULT ScriptedObject::Invoke(DISPID id, REFIID, LCID lcid, WORD flags, DISPPAR
     wake_.notify_all();
   }
   switch (member->mode) {
-    case Mode::kFail: return member->status;
+    case Mode::kFail:
+      return member->status;
     case Mode::kAnswer:
       if (result && member->value) fill_variant(*member->value, result, &storage_);
       return member->status;
@@ -644,7 +712,7 @@ Factory factory;
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) HRESULT DllGetClassObject(REFCLSID, REFIID riid,
-                                                                             void** ppv) {
+                                                                            void** ppv) {
   if (!ppv) return E_POINTER;
   *ppv = nullptr;
   {

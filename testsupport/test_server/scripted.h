@@ -47,8 +47,16 @@ void fill_variant(const Spec& spec, VARIANT* out, RefStorage* storage);
 // One argument as it reached the object.
 struct ArgRecord {
   VARTYPE vt = VT_EMPTY;
-  enum class Kind { kNil, kInteger, kReal, kText, kObject, kForeign, kArray, kByRef } kind =
-      Kind::kNil;
+  enum class Kind {
+    kNil,
+    kInteger,
+    kReal,
+    kText,
+    kObject,
+    kForeign,
+    kArray,
+    kByRef
+  } kind = Kind::kNil;
   int64_t integer = 0;
   double real = 0;
   std::string text;  // UTF-8 of the whole BSTR
@@ -82,10 +90,9 @@ class ScriptedObject final : public IDispatch {
   ULONG Release() override;
   HRESULT GetTypeInfoCount(UINT* count) override;
   HRESULT GetTypeInfo(UINT, LCID, ITypeInfo** info) override;
-  HRESULT GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT count, LCID lcid,
-                        DISPID* ids) override;
-  HRESULT Invoke(DISPID id, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params,
-                 VARIANT* result, EXCEPINFO* info, UINT* arg_error) override;
+  HRESULT GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT count, LCID lcid, DISPID* ids) override;
+  HRESULT Invoke(DISPID id, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
+                 EXCEPINFO* info, UINT* arg_error) override;
 
   // Configuration (from the test's thread).
   void answer(const std::u16string& member, SpecPtr value, HRESULT status);

@@ -273,8 +273,8 @@ struct VARIANT {
 typedef VARIANT VARIANTARG;
 
 struct DISPPARAMS {
-  VARIANTARG* rgvarg;          // arguments in reverse positional order
-  DISPID* rgdispidNamedArgs;   // DISPIDs of the named arguments
+  VARIANTARG* rgvarg;         // arguments in reverse positional order
+  DISPID* rgdispidNamedArgs;  // DISPIDs of the named arguments
   UINT cArgs;
   UINT cNamedArgs;
 };

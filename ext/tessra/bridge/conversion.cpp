@@ -59,33 +59,52 @@ struct ArrayWalk {
 size_t element_size(VARTYPE element) {
   switch (element) {
     case VT_EMPTY:
-    case VT_NULL: return 0;
+    case VT_NULL:
+      return 0;
     case VT_I2:
-    case VT_BOOL: return sizeof(SHORT);
+    case VT_BOOL:
+      return sizeof(SHORT);
     case VT_I4:
-    case VT_ERROR: return sizeof(LONG);
-    case VT_R4: return sizeof(float);
-    case VT_R8: return sizeof(double);
-    case VT_BSTR: return sizeof(BSTR);
-    case VT_DISPATCH: return sizeof(IDispatch*);
-    case VT_VARIANT: return sizeof(VARIANT);
-    case VT_UI1: return sizeof(BYTE);
-    default: return 0;
+    case VT_ERROR:
+      return sizeof(LONG);
+    case VT_R4:
+      return sizeof(float);
+    case VT_R8:
+      return sizeof(double);
+    case VT_BSTR:
+      return sizeof(BSTR);
+    case VT_DISPATCH:
+      return sizeof(IDispatch*);
+    case VT_VARIANT:
+      return sizeof(VARIANT);
+    case VT_UI1:
+      return sizeof(BYTE);
+    default:
+      return 0;
   }
 }
 
 VALUE convert_element(const void* element, VARTYPE type, const ArrayWalk* walk) {
   switch (type) {
     case VT_EMPTY:
-    case VT_NULL: return Qnil;
-    case VT_I2: return INT2FIX(*static_cast<const SHORT*>(element));
-    case VT_I4: return INT2NUM(*static_cast<const LONG*>(element));
-    case VT_R4: return DBL2NUM(double(*static_cast<const float*>(element)));
-    case VT_R8: return DBL2NUM(*static_cast<const double*>(element));
-    case VT_BSTR: return bstr_to_string(*static_cast<BSTR const*>(element));
-    case VT_DISPATCH: return wrap_entity(*static_cast<IDispatch* const*>(element), walk->handle);
-    case VT_ERROR: return INT2NUM(*static_cast<const SCODE*>(element));
-    case VT_BOOL: return *static_cast<const VARIANT_BOOL*>(element) ? Qtrue : Qfalse;
+    case VT_NULL:
+      return Qnil;
+    case VT_I2:
+      return INT2FIX(*static_cast<const SHORT*>(element));
+    case VT_I4:
+      return INT2NUM(*static_cast<const LONG*>(element));
+    case VT_R4:
+      return DBL2NUM(double(*static_cast<const float*>(element)));
+    case VT_R8:
+      return DBL2NUM(*static_cast<const double*>(element));
+    case VT_BSTR:
+      return bstr_to_string(*static_cast<BSTR const*>(element));
+    case VT_DISPATCH:
+      return wrap_entity(*static_cast<IDispatch* const*>(element), walk->handle);
+    case VT_ERROR:
+      return INT2NUM(*static_cast<const SCODE*>(element));
+    case VT_BOOL:
+      return *static_cast<const VARIANT_BOOL*>(element) ? Qtrue : Qfalse;
     case VT_VARIANT: {
       VARIANT reference;
       VariantInit(&reference);
@@ -93,7 +112,8 @@ VALUE convert_element(const void* element, VARTYPE type, const ArrayWalk* walk) 
       reference.pvarVal = static_cast<VARIANT*>(const_cast<void*>(element));
       return variant_to_ruby(&reference, walk->node_type, walk->handle);
     }
-    case VT_UI1: return INT2FIX(*static_cast<const BYTE*>(element));
+    case VT_UI1:
+      return INT2FIX(*static_cast<const BYTE*>(element));
     default:
       rb_raise(rb_eException, "unknown type in array (%x)", unsigned(walk->array_type));
   }
@@ -169,12 +189,18 @@ VALUE variant_to_ruby(const VARIANT* value, int32_t node_type, const DispHandle*
   }
   switch (value->vt) {
     case VT_EMPTY:
-    case VT_NULL: return Qnil;
-    case VT_I2: return INT2FIX(value->iVal);
-    case VT_I4: return INT2NUM(value->lVal);
-    case VT_R8: return DBL2NUM(value->dblVal);
-    case VT_BSTR: return bstr_to_string(value->bstrVal);
-    case VT_BOOL: return value->boolVal ? Qtrue : Qfalse;
+    case VT_NULL:
+      return Qnil;
+    case VT_I2:
+      return INT2FIX(value->iVal);
+    case VT_I4:
+      return INT2NUM(value->lVal);
+    case VT_R8:
+      return DBL2NUM(value->dblVal);
+    case VT_BSTR:
+      return bstr_to_string(value->bstrVal);
+    case VT_BOOL:
+      return value->boolVal ? Qtrue : Qfalse;
     case VT_DISPATCH:
       if (!value->pdispVal) return Qnil;
       if (node_type == kNodeEntity || node_type == kNodeSelect) {
@@ -182,14 +208,15 @@ VALUE variant_to_ruby(const VARIANT* value, int32_t node_type, const DispHandle*
       }
       if (node_type == kNodeAggregation) return wrap_entities(value->pdispVal, handle);
       rb_raise(rb_eException, "unsupported instance type in Attribute::value (%d)", int(node_type));
-    default: raise_unsupported_type(value->vt);
+    default:
+      raise_unsupported_type(value->vt);
   }
 }
 
 VALUE array_to_ruby(const VARIANT* value, int32_t node_type, const DispHandle* handle) {
   if (!(value->vt & VT_ARRAY)) return Qnil;
-  SAFEARRAY* array = (value->vt & VT_BYREF) ? (value->pparray ? *value->pparray : nullptr)
-                                            : value->parray;
+  SAFEARRAY* array =
+      (value->vt & VT_BYREF) ? (value->pparray ? *value->pparray : nullptr) : value->parray;
   if (!array) return Qnil;
   ArrayWalk walk{array, value->vt, 0, -1, node_type, handle};
   if (SafeArrayGetLBound(array, 1, &walk.lower) != S_OK ||
@@ -235,7 +262,9 @@ void ruby_to_variant(VALUE value, VARIANT* target) {
       target->vt = VT_BSTR;
       target->bstrVal = string_to_bstr(value);
       return;
-    case T_NIL: target->vt = VT_NULL; return;
+    case T_NIL:
+      target->vt = VT_NULL;
+      return;
     case T_TRUE:
       target->vt = VT_BOOL;
       target->boolVal = VARIANT_TRUE;
@@ -273,9 +302,12 @@ VALUE answer_to_string(VARIANT* answer) {
 
 int32_t answer_to_int32(VARIANT* answer) {
   switch (answer->vt) {
-    case VT_I4: return answer->lVal;
-    case VT_I2: return answer->iVal;
-    case VT_UI1: return answer->bVal;
+    case VT_I4:
+      return answer->lVal;
+    case VT_I2:
+      return answer->iVal;
+    case VT_UI1:
+      return answer->bVal;
     default:
       VariantClear(answer);
       raise_illegal_return();
@@ -284,9 +316,12 @@ int32_t answer_to_int32(VARIANT* answer) {
 
 bool answer_to_bool(VARIANT* answer) {
   switch (answer->vt) {
-    case VT_BOOL: return answer->boolVal != 0;
-    case VT_I2: return answer->iVal != 0;
-    case VT_I4: return SHORT(answer->lVal) != 0;
+    case VT_BOOL:
+      return answer->boolVal != 0;
+    case VT_I2:
+      return answer->iVal != 0;
+    case VT_I4:
+      return SHORT(answer->lVal) != 0;
     default:
       VariantClear(answer);
       raise_illegal_return();

@@ -34,7 +34,8 @@ HRESULT invoke_status(IDispatch* dispatch, DISPID id, WORD flags, DISPPARAMS* ar
                       VARIANT* result) {
   EXCEPINFO info{};
   UINT arg_error = 0;
-  const HRESULT hr = dispatch->Invoke(id, IID_NULL, kLocale, flags, args, result, &info, &arg_error);
+  const HRESULT hr =
+      dispatch->Invoke(id, IID_NULL, kLocale, flags, args, result, &info, &arg_error);
   clear_excepinfo(&info);
   return hr;
 }
@@ -53,8 +54,8 @@ struct BlockingCall {
 void* run_blocking_call(void* data) {
   BlockingCall* call = static_cast<BlockingCall*>(data);
   call->ran = true;
-  call->status = invoke_status(call->dispatch, call->member, DISPATCH_METHOD, call->args,
-                               call->result);
+  call->status =
+      invoke_status(call->dispatch, call->member, DISPATCH_METHOD, call->args, call->result);
   return nullptr;
 }
 
@@ -135,18 +136,41 @@ void clear_args(DISPPARAMS* args) {
 void raise_call_failed(HRESULT status) {
   const char* name = nullptr;
   switch (status) {
-    case DISP_E_UNKNOWNINTERFACE: name = "DISP_E_UNKNOWNINTERFACE"; break;
-    case DISP_E_MEMBERNOTFOUND: name = "DISP_E_MEMBERNOTFOUND"; break;
-    case DISP_E_PARAMNOTFOUND: name = "DISP_E_PARAMNOTFOUND"; break;
-    case DISP_E_TYPEMISMATCH: name = "DISP_E_TYPEMISMATCH"; break;
-    case DISP_E_NONAMEDARGS: name = "DISP_E_NONAMEDARGS"; break;
-    case DISP_E_BADVARTYPE: name = "DISP_E_BADVARTYPE"; break;
-    case DISP_E_EXCEPTION: name = "DISP_E_EXCEPTION"; break;
-    case DISP_E_OVERFLOW: name = "DISP_E_OVERFLOW"; break;
-    case DISP_E_UNKNOWNLCID: name = "DISP_E_UNKNOWNLCID"; break;
-    case DISP_E_BADPARAMCOUNT: name = "DISP_E_BADPARAMCOUNT"; break;
-    case DISP_E_PARAMNOTOPTIONAL: name = "DISP_E_PARAMNOTOPTIONAL"; break;
-    default: break;
+    case DISP_E_UNKNOWNINTERFACE:
+      name = "DISP_E_UNKNOWNINTERFACE";
+      break;
+    case DISP_E_MEMBERNOTFOUND:
+      name = "DISP_E_MEMBERNOTFOUND";
+      break;
+    case DISP_E_PARAMNOTFOUND:
+      name = "DISP_E_PARAMNOTFOUND";
+      break;
+    case DISP_E_TYPEMISMATCH:
+      name = "DISP_E_TYPEMISMATCH";
+      break;
+    case DISP_E_NONAMEDARGS:
+      name = "DISP_E_NONAMEDARGS";
+      break;
+    case DISP_E_BADVARTYPE:
+      name = "DISP_E_BADVARTYPE";
+      break;
+    case DISP_E_EXCEPTION:
+      name = "DISP_E_EXCEPTION";
+      break;
+    case DISP_E_OVERFLOW:
+      name = "DISP_E_OVERFLOW";
+      break;
+    case DISP_E_UNKNOWNLCID:
+      name = "DISP_E_UNKNOWNLCID";
+      break;
+    case DISP_E_BADPARAMCOUNT:
+      name = "DISP_E_BADPARAMCOUNT";
+      break;
+    case DISP_E_PARAMNOTOPTIONAL:
+      name = "DISP_E_PARAMNOTOPTIONAL";
+      break;
+    default:
+      break;
   }
   if (name) rb_raise(rb_eException, "method call failed (%s)", name);
   rb_raise(rb_eException, "method call failed (%d)", int(status));

@@ -51,8 +51,8 @@ IEnumVARIANT* get_enumerator(const DispHandle* collection) {
   VARIANT result;
   VariantInit(&result);
   HRESULT hr = collection->dispatch->Invoke(DISPID_NEWENUM, IID_NULL, LOCALE_SYSTEM_DEFAULT,
-                                            DISPATCH_METHOD | DISPATCH_PROPERTYGET, &none,
-                                            &result, nullptr, nullptr);
+                                            DISPATCH_METHOD | DISPATCH_PROPERTYGET, &none, &result,
+                                            nullptr, nullptr);
   if (hr != S_OK) {
     VariantClear(&result);
     rb_raise(rb_eRuntimeError, "Get IEnum failed (IDispatch::Invoke %d)", int(hr));
@@ -81,8 +81,7 @@ VALUE each_member(VALUE self, MemberKind kind) {
   VariantInit(&walk.element);
   walk.collection = handle;
   walk.kind = kind;
-  rb_ensure(walk_members, reinterpret_cast<VALUE>(&walk), end_walk,
-            reinterpret_cast<VALUE>(&walk));
+  rb_ensure(walk_members, reinterpret_cast<VALUE>(&walk), end_walk, reinterpret_cast<VALUE>(&walk));
   RB_GC_GUARD(self);
   return Qnil;
 }

@@ -67,8 +67,7 @@ void check_bstr_length(VALUE string) {
 
 BSTR string_to_bstr(VALUE string, UINT code_page) {
   rb_encoding* enc = rb_enc_get(string);
-  if (enc != rb_utf8_encoding() && enc != rb_ascii8bit_encoding() &&
-      enc != rb_usascii_encoding()) {
+  if (enc != rb_utf8_encoding() && enc != rb_ascii8bit_encoding() && enc != rb_usascii_encoding()) {
     // rb_str_conv_enc gives the String unchanged when it cannot convert; its
     // bytes are then taken as UTF-8 (ill-formed bytes become U+FFFD).
     string = rb_str_conv_enc(string, enc, rb_utf8_encoding());

@@ -21,10 +21,10 @@ void define_global_constants() {
     const char* name;
     int value;
   } constants[] = {
-      {"IFC2x3", 4},       {"IFC2x2_FINAL", 3}, {"IFC2x_FINAL", 2},  {"IFC20_LONGFORM", 1},
-      {"NT_INTEGER", 1},   {"NT_FLOAT", 2},     {"NT_BOOLEAN", 3},   {"NT_LOGICAL", 4},
-      {"NT_STRING", 5},    {"NT_OID", 6},       {"NT_DOUBLE", 7},    {"NT_BINARY", 15},
-      {"NT_ENUM", 16},     {"NT_ENTITY", 18},   {"NT_SELECT", 19},   {"NT_AGGREGATION", 20},
+      {"IFC2x3", 4},     {"IFC2x2_FINAL", 3}, {"IFC2x_FINAL", 2}, {"IFC20_LONGFORM", 1},
+      {"NT_INTEGER", 1}, {"NT_FLOAT", 2},     {"NT_BOOLEAN", 3},  {"NT_LOGICAL", 4},
+      {"NT_STRING", 5},  {"NT_OID", 6},       {"NT_DOUBLE", 7},   {"NT_BINARY", 15},
+      {"NT_ENUM", 16},   {"NT_ENTITY", 18},   {"NT_SELECT", 19},  {"NT_AGGREGATION", 20},
   };
   for (const auto& c : constants) rb_define_global_const(c.name, INT2FIX(c.value));
 }

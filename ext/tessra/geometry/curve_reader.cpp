@@ -121,8 +121,7 @@ TrimValue read_trim(const DispHandle& curve, const char* name, MasterRepresentat
   std::vector<TrimElement> kinds;
   kinds.reserve(candidates.size());
   for (const TrimCandidate& c : candidates) kinds.push_back(c.kind);
-  const std::optional<std::size_t> chosen =
-      select_trim_element(kinds.data(), kinds.size(), master);
+  const std::optional<std::size_t> chosen = select_trim_element(kinds.data(), kinds.size(), master);
   if (!chosen) return {};
   return candidates[*chosen].value;
 }
@@ -159,11 +158,10 @@ PointList trimmed_points(CurveContext& context, const DispHandle& curve) {
   Variant basis_holder;
   IDispatch* basis = read_object(curve, "BasisCurve", basis_holder);
   const ID master_name = read_enumeration(curve, "MasterRepresentation");
-  const MasterRepresentation master = master_name == type_symbols.CARTESIAN
-                                          ? MasterRepresentation::kCartesian
-                                      : master_name == type_symbols.PARAMETER
-                                          ? MasterRepresentation::kParameter
-                                          : MasterRepresentation::kOther;
+  const MasterRepresentation master =
+      master_name == type_symbols.CARTESIAN   ? MasterRepresentation::kCartesian
+      : master_name == type_symbols.PARAMETER ? MasterRepresentation::kParameter
+                                              : MasterRepresentation::kOther;
   const TrimValue first = read_trim(curve, "Trim1", master);
   const TrimValue second = read_trim(curve, "Trim2", master);
   Variant agreement;

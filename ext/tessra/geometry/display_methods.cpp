@@ -56,8 +56,9 @@ bool representation_matches(const Filters& filters, const DispHandle& representa
 // Shows the items of every matching representation of a product
 // representation; `matched` tells whether any matched. Answers the value of
 // the last item handled, false when none was.
-VALUE display_representation(const Display& display, VALUE product, const DispHandle& product_handle,
-                             IDispatch* product_representation, VALUE extra, bool& matched) {
+VALUE display_representation(const Display& display, VALUE product,
+                             const DispHandle& product_handle, IDispatch* product_representation,
+                             VALUE extra, bool& matched) {
   VALUE result = Qfalse;
   const DispHandle shape = handle_for(product_representation, product_handle);
   Variant representations;

@@ -74,25 +74,38 @@ bool bounds_of(SAFEARRAY* a, LONG* lower, std::size_t* count) {
 
 std::size_t element_size(VARTYPE element) {
   switch (element) {
-    case VT_R8: return sizeof(double);
-    case VT_R4: return sizeof(float);
-    case VT_I4: return sizeof(LONG);
-    case VT_I2: return sizeof(SHORT);
-    case VT_VARIANT: return sizeof(VARIANT);
+    case VT_R8:
+      return sizeof(double);
+    case VT_R4:
+      return sizeof(float);
+    case VT_I4:
+      return sizeof(LONG);
+    case VT_I2:
+      return sizeof(SHORT);
+    case VT_VARIANT:
+      return sizeof(VARIANT);
     case VT_DISPATCH:
-    case VT_UNKNOWN: return sizeof(IDispatch*);
-    default: return 0;
+    case VT_UNKNOWN:
+      return sizeof(IDispatch*);
+    default:
+      return 0;
   }
 }
 
 double element_number(VARTYPE element, const void* p) {
   switch (element) {
-    case VT_R8: return *static_cast<const double*>(p);
-    case VT_R4: return *static_cast<const float*>(p);
-    case VT_I4: return *static_cast<const LONG*>(p);
-    case VT_I2: return *static_cast<const SHORT*>(p);
-    case VT_VARIANT: return number_of(*static_cast<const VARIANT*>(p)).value_or(0.0);
-    default: return 0.0;
+    case VT_R8:
+      return *static_cast<const double*>(p);
+    case VT_R4:
+      return *static_cast<const float*>(p);
+    case VT_I4:
+      return *static_cast<const LONG*>(p);
+    case VT_I2:
+      return *static_cast<const SHORT*>(p);
+    case VT_VARIANT:
+      return number_of(*static_cast<const VARIANT*>(p)).value_or(0.0);
+    default:
+      return 0.0;
   }
 }
 
@@ -117,11 +130,16 @@ std::optional<double> number_of(const VARIANT& value) {
   const VARIANT* v = target_of(value);
   if (!v) return std::nullopt;
   switch (v->vt) {
-    case VT_R8: return v->dblVal;
-    case VT_R4: return v->fltVal;
-    case VT_I4: return v->lVal;
-    case VT_I2: return v->iVal;
-    default: return std::nullopt;
+    case VT_R8:
+      return v->dblVal;
+    case VT_R4:
+      return v->fltVal;
+    case VT_I4:
+      return v->lVal;
+    case VT_I2:
+      return v->iVal;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -268,8 +286,7 @@ void walk_members(const DispHandle& parent, const VARIANT& aggregate, MemberVisi
   }
 }
 
-void get_used_in(const DispHandle& entity, const char* type, const char* attribute,
-                 Variant& out) {
+void get_used_in(const DispHandle& entity, const char* type, const char* attribute, Variant& out) {
   out.clear();
   protect([&] {
     CallArgs args;

@@ -26,8 +26,7 @@ bool is_area(const DispHandle& profile) {
 // empty boundary.
 PointList boundary(CurveContext& context, const DispHandle& profile, IDispatch* curve) {
   if (!curve) return {};
-  return curve_points(context, handle_for(curve, profile), TrimValue{}, TrimValue{},
-                      Sense::kWhole);
+  return curve_points(context, handle_for(curve, profile), TrimValue{}, TrimValue{}, Sense::kWhole);
 }
 
 }  // namespace

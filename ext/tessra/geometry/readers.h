@@ -32,8 +32,7 @@ AxisPlacementData read_axis_placement(const DispHandle& placement);
 // "PlacementRelTo", at most max_links long. Raises (GeometryError) a
 // RuntimeError naming the placement where the chain closes a cycle or grows
 // deeper than the nesting guard allows.
-PlacementChain read_placement_chain(const DispHandle& placement,
-                                    std::size_t max_links = SIZE_MAX);
+PlacementChain read_placement_chain(const DispHandle& placement, std::size_t max_links = SIZE_MAX);
 // The chain of a product's "ObjectPlacement"; empty without one.
 PlacementChain read_object_placement_chain(const DispHandle& product,
                                            std::size_t max_links = SIZE_MAX);
@@ -44,8 +43,8 @@ PlacementChain read_object_placement_chain(const DispHandle& product,
 struct TrimValue {
   enum class Kind { kAbsent, kPoint, kNumber };
   Kind kind = Kind::kAbsent;
-  Components point;    // kPoint: the entity's "Coordinates"
-  double number = 0;   // kNumber: a parameter value
+  Components point;   // kPoint: the entity's "Coordinates"
+  double number = 0;  // kNumber: a parameter value
 };
 
 // State of one curve evaluation: the guard against cyclic or too deeply

@@ -33,10 +33,18 @@ VALUE raw_optional(const std::optional<Components>& c) { return c ? raw_componen
 void raise_geometry_error(const GeometryError& error) {
   VALUE klass = rb_eRuntimeError;
   switch (error.kind) {
-    case GeometryError::Kind::kRuntimeError: klass = rb_eRuntimeError; break;
-    case GeometryError::Kind::kException: klass = rb_eException; break;
-    case GeometryError::Kind::kTypeError: klass = rb_eTypeError; break;
-    case GeometryError::Kind::kArgumentError: klass = rb_eArgError; break;
+    case GeometryError::Kind::kRuntimeError:
+      klass = rb_eRuntimeError;
+      break;
+    case GeometryError::Kind::kException:
+      klass = rb_eException;
+      break;
+    case GeometryError::Kind::kTypeError:
+      klass = rb_eTypeError;
+      break;
+    case GeometryError::Kind::kArgumentError:
+      klass = rb_eArgError;
+      break;
   }
   rb_raise(klass, "%s", error.message);
 }

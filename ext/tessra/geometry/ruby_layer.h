@@ -49,7 +49,7 @@ VALUE ruby_boundary(Body&& body) {
 
 // Conversions; each runs under rb_protect, so they may be called with C++
 // objects alive.
-VALUE components_value(const Components& c);  // Array of c.count Floats
+VALUE components_value(const Components& c);                          // Array of c.count Floats
 VALUE optional_components_value(const std::optional<Components>& c);  // nil or Array
 VALUE triplet_value(const TransportTriplet& t);  // [axis, ref_direction, location]
 VALUE vec_value(const Vec3f& v, std::size_t n);  // Array of the first n components

@@ -57,8 +57,7 @@ VALUE optional_faces_value(const std::optional<FaceList>& faces) {
 
 VALUE face_set_get_polygon_mesh_method(VALUE self) {
   const DispHandle handle = *get_handle(self);
-  return ruby_boundary(
-      [&] { return face_list_value(face_set_faces(handle, handle.schema_id)); });
+  return ruby_boundary([&] { return face_list_value(face_set_faces(handle, handle.schema_id)); });
 }
 
 VALUE brep_get_polygon_mesh_method(VALUE self) {
@@ -169,8 +168,8 @@ void define_brep_methods(VALUE brep_helper) {
 
 void define_surface_model_methods(VALUE surface_model_helper) {
   rb_define_method(surface_model_helper, "show", surface_model_show_method, -1);
-  rb_define_method(surface_model_helper, "get_polygon_mesh",
-                   surface_model_get_polygon_mesh_method, 0);
+  rb_define_method(surface_model_helper, "get_polygon_mesh", surface_model_get_polygon_mesh_method,
+                   0);
 }
 
 void define_context_methods(VALUE context_helper) {

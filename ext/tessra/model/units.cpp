@@ -39,8 +39,7 @@ bool unit_matches(UnitLookup* lookup, IDispatch* unit, ID wanted) {
   VariantClear(&lookup->type);
   if (type != type_symbols.IfcSIUnit && type != type_symbols.IfcConversionBasedUnit) return false;
   if (get_attribute_variant(&handle, "UnitType", &lookup->unit_kind) != 0) return false;
-  const ID kind =
-      bstr_to_id(lookup->unit_kind.vt == VT_BSTR ? lookup->unit_kind.bstrVal : nullptr);
+  const ID kind = bstr_to_id(lookup->unit_kind.vt == VT_BSTR ? lookup->unit_kind.bstrVal : nullptr);
   VariantClear(&lookup->unit_kind);
   return kind == wanted;
 }
@@ -86,9 +85,9 @@ VALUE run_lookup(VALUE data) {
       (list_type & ~VT_BYREF) != (VT_ARRAY | VT_DISPATCH)) {
     return Qnil;
   }
-  SAFEARRAY* list = (list_type & VT_BYREF) ? (lookup->units.pparray ? *lookup->units.pparray
-                                                                    : nullptr)
-                                           : lookup->units.parray;
+  SAFEARRAY* list = (list_type & VT_BYREF)
+                        ? (lookup->units.pparray ? *lookup->units.pparray : nullptr)
+                        : lookup->units.parray;
   LONG lower = 0, upper = -1;
   if (!list || SafeArrayGetLBound(list, 1, &lower) != S_OK ||
       SafeArrayGetUBound(list, 1, &upper) != S_OK) {
@@ -104,8 +103,8 @@ VALUE run_lookup(VALUE data) {
     LONG index = LONG(i);
     void* element = nullptr;
     if (SafeArrayPtrOfIndex(list, &index, &element) != S_OK || !element) break;
-    IDispatch* unit = variants ? object_of(static_cast<VARIANT*>(element))
-                               : *static_cast<IDispatch**>(element);
+    IDispatch* unit =
+        variants ? object_of(static_cast<VARIANT*>(element)) : *static_cast<IDispatch**>(element);
     if (unit && unit_matches(lookup, unit, wanted)) return wrap_entity(unit, design);
   }
   return Qnil;
