@@ -109,6 +109,26 @@ double element_number(VARTYPE element, const void* p) {
   }
 }
 
+// The text a value holds; null for anything else.
+BSTR text_of(const VARIANT& value) {
+  const VARIANT* v = target_of(value);
+  return v && v->vt == VT_BSTR ? v->bstrVal : nullptr;
+}
+
+// The instance number of an object identifier "#<digits>"; nullopt for any
+// other text and for a number beyond 64 bits.
+std::optional<std::uint64_t> number_in_oid(BSTR oid) {
+  if (!oid || oid[0] != u'#' || oid[1] == 0) return std::nullopt;
+  std::uint64_t n = 0;
+  for (const OLECHAR* c = oid + 1; *c; ++c) {
+    if (*c < u'0' || *c > u'9') return std::nullopt;
+    const std::uint64_t digit = std::uint64_t(*c - u'0');
+    if (n > (UINT64_MAX - digit) / 10) return std::nullopt;
+    n = n * 10 + digit;
+  }
+  return n;
+}
+
 }  // namespace
 
 void throw_error(GeometryError::Kind kind, const char* format, ...) {
@@ -177,6 +197,11 @@ ID type_of(const DispHandle& entity) {
 }
 
 std::uint64_t instance_number(const DispHandle& entity) {
+  // "P21ID" answers a 32-bit integer and refuses larger numbers, which files
+  // may use; "OID" names the instance in full as "#<number>".
+  Variant oid;
+  protect([&] { get_property(&entity, u"OID", oid.get()); });
+  if (const std::optional<std::uint64_t> n = number_in_oid(text_of(*oid))) return *n;
   Variant id;
   protect([&] { get_property(&entity, u"P21ID", id.get()); });
   const std::optional<double> n = number_of(*id);

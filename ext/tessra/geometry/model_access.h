@@ -114,7 +114,8 @@ std::optional<double> read_number(const DispHandle& entity, const char* name);
 
 // The entity's "Type" as an interned name.
 ID type_of(const DispHandle& entity);
-// The entity's "P21ID", 0 when the server gives none.
+// The entity's instance number in full (from its "OID", beyond 32 bits too);
+// its "P21ID" when the OID is not of the form "#<number>"; 0 without one.
 std::uint64_t instance_number(const DispHandle& entity);
 // The entity's "Type" text (for messages), at most size - 1 bytes.
 void type_name_of(const DispHandle& entity, char* out, std::size_t size);

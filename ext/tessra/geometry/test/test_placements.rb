@@ -105,6 +105,17 @@ class TestGeometryPlacements < Minitest::Test
     end
   end
 
+  def test_instance_numbers_beyond_32_bits
+    d = open_model("large_instance_numbers.ifc")
+    w = entity(d, 1)
+    assert_equal [2.0, 4.0, 6.0], w.get_location
+    assert_equal [2.0, 4.0, 6.0], w.get_actual_point([0, 0, 0])
+    assert_equal [[0.0, 0.0, 1.0], [1.0, 0.0, 0.0], [1.0, 2.0, 3.0]], w.get_transport_triplet
+    assert_equal 2, w.get_trans_ary.size
+    e = assert_raises(RuntimeError) { entity(d, 4).get_trans_ary }
+    assert_equal "cyclic reference at #3000000010 (IfcLocalPlacement)", e.message
+  end
+
   def test_absurdly_deep_chain
     Dir.mktmpdir do |dir|
       path = File.join(dir, "deep.ifc")

@@ -146,6 +146,14 @@ class TestGeometryProfilesCurves < Minitest::Test
     end
   end
 
+  def test_curves_numbered_beyond_32_bits
+    arc = curve(5, "large_instance_numbers.ifc")
+    assert_equal 4, arc.size
+    arc.each_with_index { |pt, i| assert_points on_circle(1, i), pt, 1e-6 }
+    e = assert_raises(RuntimeError) { polygons(8, "large_instance_numbers.ifc") }
+    assert_equal "cyclic reference at #3000000030 (IfcCompositeCurve)", e.message
+  end
+
   def test_receiver_must_be_a_wrapped_entity
     profile = entity(open_model("profiles_curves.ifc"), 20)
     unwrapped = profile.class.allocate
