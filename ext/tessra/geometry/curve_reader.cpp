@@ -226,20 +226,28 @@ PointList line_curve_points(const DispHandle& curve) {
   return line_points(pnt, magnitude, orientation);
 }
 
+// The points of a curve that names no other curve, counted against the
+// evaluation's budget.
+PointList counted(CurveContext& context, const DispHandle& curve, PointList points) {
+  check_nesting(context.budget.add_points(points.size()), curve);
+  return points;
+}
+
 }  // namespace
 
 PointList curve_points(CurveContext& context, const DispHandle& curve, const TrimValue& first,
                        const TrimValue& second, Sense sense) {
+  check_nesting(context.budget.add_curve(), curve);
   const ID type = type_of(curve);
   if (type == type_symbols.IfcCompositeCurve || type == type_symbols.Ifc2DCompositeCurve) {
     return composite_points(context, curve);
   }
-  if (type == type_symbols.IfcPolyline) return polyline_points(curve);
+  if (type == type_symbols.IfcPolyline) return counted(context, curve, polyline_points(curve));
   if (type == type_symbols.IfcTrimmedCurve) return trimmed_points(context, curve);
   if (type == type_symbols.IfcCircle) {
-    return circle_curve_points(context, curve, first, second, sense);
+    return counted(context, curve, circle_curve_points(context, curve, first, second, sense));
   }
-  if (type == type_symbols.IfcLine) return line_curve_points(curve);
+  if (type == type_symbols.IfcLine) return counted(context, curve, line_curve_points(curve));
   return {};
 }
 

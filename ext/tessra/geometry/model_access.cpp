@@ -129,6 +129,17 @@ std::optional<std::uint64_t> number_in_oid(BSTR oid) {
   return n;
 }
 
+// Raises the RuntimeError of a nesting or budget status, naming the entity.
+[[noreturn]] void raise_nesting(NestingStatus status, std::uint64_t id, const DispHandle& entity) {
+  char type[80];
+  type_name_of(entity, type, sizeof type);
+  const std::string message = nesting_message(status, id, type);
+  GeometryError error;
+  error.kind = GeometryError::Kind::kRuntimeError;
+  snprintf(error.message, sizeof error.message, "%s", message.c_str());
+  throw error;
+}
+
 }  // namespace
 
 void throw_error(GeometryError::Kind kind, const char* format, ...) {
@@ -223,14 +234,11 @@ void type_name_of(const DispHandle& entity, char* out, std::size_t size) {
 void enter_guarded(NestingGuard& guard, const DispHandle& entity) {
   const std::uint64_t id = instance_number(entity);
   const NestingStatus status = guard.enter(id);
-  if (status == NestingStatus::kOk) return;
-  char type[80];
-  type_name_of(entity, type, sizeof type);
-  const std::string message = nesting_message(status, id, type);
-  GeometryError error;
-  error.kind = GeometryError::Kind::kRuntimeError;
-  snprintf(error.message, sizeof error.message, "%s", message.c_str());
-  throw error;
+  if (status != NestingStatus::kOk) raise_nesting(status, id, entity);
+}
+
+void check_nesting(NestingStatus status, const DispHandle& entity) {
+  if (status != NestingStatus::kOk) raise_nesting(status, instance_number(entity), entity);
 }
 
 bool read_doubles(const VARIANT& value, std::vector<double>& out) {

@@ -120,8 +120,11 @@ std::uint64_t instance_number(const DispHandle& entity);
 // The entity's "Type" text (for messages), at most size - 1 bytes.
 void type_name_of(const DispHandle& entity, char* out, std::size_t size);
 
-// Steps a walk into `entity` under the guard; raises (as GeometryError) a
-// RuntimeError naming the entity when it closes a cycle or nests too deep.
+// Raises (as GeometryError) the RuntimeError of a status other than kOk,
+// naming the entity.
+void check_nesting(NestingStatus status, const DispHandle& entity);
+// Steps a walk into `entity` under the guard; raises a RuntimeError naming
+// the entity when it closes a cycle or nests too deep.
 void enter_guarded(NestingGuard& guard, const DispHandle& entity);
 
 // The doubles of a value holding an array (of doubles, floats, integers or

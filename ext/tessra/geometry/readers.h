@@ -48,9 +48,11 @@ struct TrimValue {
 };
 
 // State of one curve evaluation: the guard against cyclic or too deeply
-// nested curves, and the model's plane angle unit once it has been looked up.
+// nested curves, the budget that bounds curves shared many times over, and
+// the model's plane angle unit once it has been looked up.
 struct CurveContext {
   NestingGuard guard;
+  ExpansionBudget budget;
   bool unit_known = false;
   PlaneAngleUnit unit;
 };

@@ -1,6 +1,8 @@
 # Shared by the geometry test suites: opening the project's geometry model
 # files through the real model server (skipping cleanly while no server can
 # open files), finding entities by instance number, and comparing points.
+require "tmpdir"
+
 module GeometryTestSupport
   include TessraTestHelper
 
@@ -66,6 +68,31 @@ module GeometryTestSupport
       else
         assert_in_delta e, a, tol, "#{msg}[#{i}] in #{actual.inspect}"
       end
+    end
+  end
+
+  # The text of an IFC2X3 model file whose data section holds `lines`.
+  def model_text(name, lines)
+    <<~IFC
+      ISO-10303-21;
+      HEADER;
+      FILE_DESCRIPTION((''),'2;1');
+      FILE_NAME('#{name}','2024-01-01T00:00:00',(''),(''),'','','');
+      FILE_SCHEMA(('IFC2X3'));
+      ENDSEC;
+      DATA;
+      #{lines.join("\n")}
+      ENDSEC;
+      END-ISO-10303-21;
+    IFC
+  end
+
+  # Opens the model text in a temporary file and yields its design.
+  def with_model_text(name, lines)
+    Dir.mktmpdir do |dir|
+      path = File.join(dir, name)
+      File.write(path, model_text(name, lines))
+      yield Tessra.new.open_design(path)
     end
   end
 

@@ -1,4 +1,3 @@
-require "tmpdir"
 require_relative "geometry_test_support"
 
 # Placements: the IfcProductHelper methods on real placement chains, and the
@@ -117,41 +116,27 @@ class TestGeometryPlacements < Minitest::Test
   end
 
   def test_absurdly_deep_chain
-    Dir.mktmpdir do |dir|
-      path = File.join(dir, "deep.ifc")
-      File.write(path, deep_chain_model(300))
-      d = Tessra.new.open_design(path)
+    with_model_text("deep.ifc", deep_chain_lines(300)) do |d|
       w = d.find_object_by_p21id(1)
       e = assert_raises(RuntimeError) { w.get_location }
       assert_match(/\Areferences nested deeper than 256 levels at #\d+ \(IfcLocalPlacement\)\z/, e.message)
-      # a chain of 200 placements is fine: 200 unit steps along x
-      File.write(path, deep_chain_model(200))
-      d = Tessra.new.open_design(path)
+    end
+    # a chain of 200 placements is fine: 200 unit steps along x
+    with_model_text("deep.ifc", deep_chain_lines(200)) do |d|
       assert_equal [200.0, 0.0, 0.0], d.find_object_by_p21id(1).get_location
     end
   end
 
   # A wall whose placement chain is `levels` placements long, each one unit
   # along x from its parent.
-  def deep_chain_model(levels)
+  def deep_chain_lines(levels)
     lines = ["#1=IFCWALL('0aaaaaaaaaaaaaaaaaaaa1',$,'deep',$,$,#100,$,$);",
              "#2=IFCAXIS2PLACEMENT3D(#3,$,$);", "#3=IFCCARTESIANPOINT((1.,0.,0.));"]
     levels.times do |i|
       parent = i + 1 < levels ? "##{101 + i}" : "$"
       lines << "##{100 + i}=IFCLOCALPLACEMENT(#{parent},#2);"
     end
-    <<~IFC
-      ISO-10303-21;
-      HEADER;
-      FILE_DESCRIPTION((''),'2;1');
-      FILE_NAME('deep.ifc','2024-01-01T00:00:00',(''),(''),'','','');
-      FILE_SCHEMA(('IFC2X3'));
-      ENDSEC;
-      DATA;
-      #{lines.join("\n")}
-      ENDSEC;
-      END-ISO-10303-21;
-    IFC
+    lines
   end
 
   # trans_vector and the neutrality tests work on plain Arrays.

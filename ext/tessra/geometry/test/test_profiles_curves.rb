@@ -154,6 +154,40 @@ class TestGeometryProfilesCurves < Minitest::Test
     assert_equal "cyclic reference at #3000000030 (IfcCompositeCurve)", e.message
   end
 
+  # A profile bounded by `levels` composite curves, each naming the next one
+  # twice, so that the innermost curve `leaf` is evaluated 2**levels times.
+  def doubling_curve_lines(levels, leaf)
+    lines = ["#1=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#100);",
+             "#2=IFCPOLYLINE((#3,#4));", "#3=IFCCARTESIANPOINT((0.,0.));", "#4=IFCCARTESIANPOINT((100.,0.));",
+             "#5=IFCCIRCLE(#6,10.);", "#6=IFCAXIS2PLACEMENT2D(#3,$);"]
+    levels.times do |i|
+      curve = 100 + 2 * i
+      child = i + 1 < levels ? "##{curve + 2}" : leaf
+      lines << "##{curve}=IFCCOMPOSITECURVE((##{curve + 1},##{curve + 1}),.F.);"
+      lines << "##{curve + 1}=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#{child});"
+    end
+    lines
+  end
+
+  def test_shared_segments_expand_within_bounds
+    # ten levels over a two-point polyline: each join shares one end point
+    with_model_text("doubling.ifc", doubling_curve_lines(10, "#2")) do |d|
+      points = d.find_object_by_p21id(1).get_polygons.first
+      assert_equal 2**10 + 1, points.size
+      assert_equal [[0.0, 0.0], [100.0, 0.0], [0.0, 0.0]], points.first(3)
+    end
+    # forty levels would evaluate the polyline 2**40 times
+    with_model_text("doubling.ifc", doubling_curve_lines(40, "#2")) do |d|
+      e = assert_raises(RuntimeError) { d.find_object_by_p21id(1).get_polygons }
+      assert_match(/\Acurve references expand to more than 100000 curves at #\d+ \(Ifc\w+\)\z/, e.message)
+    end
+    # sixteen levels over a whole circle of 33 points give more points than allowed
+    with_model_text("doubling.ifc", doubling_curve_lines(16, "#5")) do |d|
+      e = assert_raises(RuntimeError) { d.find_object_by_p21id(1).get_polygons }
+      assert_match(/\Acurve references expand to more than 1000000 points at #5 \(IfcCircle\)\z/, e.message)
+    end
+  end
+
   def test_receiver_must_be_a_wrapped_entity
     profile = entity(open_model("profiles_curves.ifc"), 20)
     unwrapped = profile.class.allocate

@@ -15,6 +15,18 @@ void NestingGuard::leave() {
   if (depth_ > 0) --depth_;
 }
 
+NestingStatus ExpansionBudget::add_curve() {
+  if (curves_ >= kMaxCurves) return NestingStatus::kTooManyCurves;
+  ++curves_;
+  return NestingStatus::kOk;
+}
+
+NestingStatus ExpansionBudget::add_points(std::size_t n) {
+  if (n > kMaxPoints - points_) return NestingStatus::kTooManyPoints;
+  points_ += n;
+  return NestingStatus::kOk;
+}
+
 std::string nesting_message(NestingStatus status, std::uint64_t id, std::string_view type_name) {
   std::string where = "#" + std::to_string(id) + " (" + std::string(type_name) + ")";
   switch (status) {
@@ -25,6 +37,12 @@ std::string nesting_message(NestingStatus status, std::uint64_t id, std::string_
     case NestingStatus::kTooDeep:
       return "references nested deeper than " + std::to_string(NestingGuard::kMaxNesting) +
              " levels at " + where;
+    case NestingStatus::kTooManyCurves:
+      return "curve references expand to more than " + std::to_string(ExpansionBudget::kMaxCurves) +
+             " curves at " + where;
+    case NestingStatus::kTooManyPoints:
+      return "curve references expand to more than " + std::to_string(ExpansionBudget::kMaxPoints) +
+             " points at " + where;
   }
   return {};
 }

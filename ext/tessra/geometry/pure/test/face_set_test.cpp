@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "tessra/geometry/nesting_guard.h"
 
 namespace tessra::geometry {
@@ -47,6 +49,26 @@ TEST(NestingGuardTest, CyclesDepthAndSiblings) {
   EXPECT_NE(nesting_message(NestingStatus::kTooDeep, 7, "IfcCompositeCurve").find("#7"),
             std::string::npos);
   EXPECT_EQ(nesting_message(NestingStatus::kOk, 7, "IfcCompositeCurve"), "");
+}
+
+TEST(ExpansionBudgetTest, CurvesAndPointsUpToTheLimits) {
+  ExpansionBudget curves;
+  for (std::size_t i = 0; i < ExpansionBudget::kMaxCurves; ++i) {
+    ASSERT_EQ(curves.add_curve(), NestingStatus::kOk);
+  }
+  EXPECT_EQ(curves.add_curve(), NestingStatus::kTooManyCurves);
+
+  ExpansionBudget points;
+  EXPECT_EQ(points.add_points(ExpansionBudget::kMaxPoints - 1), NestingStatus::kOk);
+  EXPECT_EQ(points.add_points(1), NestingStatus::kOk);
+  EXPECT_EQ(points.add_points(1), NestingStatus::kTooManyPoints);
+  // A count that would wrap around is refused as well.
+  ExpansionBudget wrap;
+  EXPECT_EQ(wrap.add_points(5), NestingStatus::kOk);
+  EXPECT_EQ(wrap.add_points(SIZE_MAX - 2), NestingStatus::kTooManyPoints);
+
+  EXPECT_EQ(nesting_message(NestingStatus::kTooManyPoints, 5, "IfcCircle"),
+            "curve references expand to more than 1000000 points at #5 (IfcCircle)");
 }
 
 }  // namespace

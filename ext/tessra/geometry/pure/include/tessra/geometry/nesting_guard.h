@@ -16,8 +16,10 @@ namespace tessra::geometry {
 
 enum class NestingStatus {
   kOk,
-  kCycle,    // the entity is already on the path
-  kTooDeep,  // the path already holds kMaxNesting entities
+  kCycle,          // the entity is already on the path
+  kTooDeep,        // the path already holds kMaxNesting entities
+  kTooManyCurves,  // one evaluation has visited ExpansionBudget::kMaxCurves curves
+  kTooManyPoints,  // one evaluation has produced ExpansionBudget::kMaxPoints points
 };
 
 class NestingGuard {
@@ -37,8 +39,29 @@ class NestingGuard {
   std::size_t depth_ = 0;
 };
 
+// Bounds the total work of one evaluation. A file may name the same curve
+// many times over without any cycle: a composite curve whose two segments
+// both name the next composite doubles the work at every level, so forty
+// levels would take 2**40 evaluations. The budget counts the curves visited
+// and the points produced, and reports when either passes its limit.
+class ExpansionBudget {
+ public:
+  static constexpr std::size_t kMaxCurves = 100000;
+  static constexpr std::size_t kMaxPoints = 1000000;
+
+  // One more curve visited; kTooManyCurves once the limit is passed.
+  NestingStatus add_curve();
+  // `n` more points produced; kTooManyPoints once the limit is passed.
+  NestingStatus add_points(std::size_t n);
+
+ private:
+  std::size_t curves_ = 0;
+  std::size_t points_ = 0;
+};
+
 // The message for a RuntimeError that names the offending entity, e.g.
-// "cyclic reference at #12 (IfcLocalPlacement)". Empty for kOk.
+// "cyclic reference at #12 (IfcLocalPlacement)" or "curve references expand
+// to more than 100000 curves at #40 (IfcCompositeCurve)". Empty for kOk.
 std::string nesting_message(NestingStatus status, std::uint64_t id, std::string_view type_name);
 
 }  // namespace tessra::geometry
