@@ -57,6 +57,34 @@ class TestModel < Minitest::Test
     assert rec["text"].start_with?("##{id}=IFCPROPERTYSINGLEVALUE('Broken'")
   end
 
+  # An instance number beyond 32 bits and types the schema does not define
+  # (written in any case) are counted, not fatal and not taken for skipped
+  # records; the record the reader could not parse still is one.
+  def test_info_counts_large_numbers_and_foreign_types
+    skip_unless_extension(MODEL_API)
+    path = tmp_path("odd.ifc")
+    File.write(path, <<~IFC)
+      ISO-10303-21;
+      HEADER;
+      FILE_DESCRIPTION((''),'2;1');
+      FILE_NAME('odd.ifc','2024-01-01T00:00:00',(''),(''),'','','');
+      FILE_SCHEMA(('IFC2X3'));
+      ENDSEC;
+      DATA;
+      #4294967297=IFCCARTESIANPOINT((1.,2.,3.));
+      #2=IFCAXIS2PLACEMENT3D(#4294967297,$,$);
+      #3=IfcNoSuchType((1.));
+      #4=ifcnotypeeither((1.));
+      #5=IFCDIRECTION((1.,0.,0.),,);
+      ENDSEC;
+      END-ISO-10303-21;
+    IFC
+    info = info_json(path)
+    assert_equal({ "IfcAxis2Placement3D" => 1, "IfcCartesianPoint" => 1, "IfcNoSuchType" => 1,
+                   "ifcnotypeeither" => 1 }, info["types"])
+    assert_equal [1, [5]], [info["skipped"]["count"], info["skipped"]["records"].map { |r| r["id"] }]
+  end
+
   def test_a_model_the_reader_cannot_open_is_an_error
     skip_unless_extension(MODEL_API)
     path = tmp_path("cut.ifc")

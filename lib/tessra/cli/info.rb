@@ -27,9 +27,9 @@ module TessraCLI
 
     def report
       design = @model.design
-      counts, ids = census
+      counts, ids, foreign = census
       products = product_census
-      skipped = skipped_records(ids)
+      skipped = skipped_records(ids, foreign)
       {
         "file" => @model.path,
         "schema" => @model.schema,
@@ -45,21 +45,46 @@ module TessraCLI
       }
     end
 
-    # Instance counts by exact type, and the instance numbers the model has.
+    # Instance counts by exact type, the instance numbers the model has and
+    # the (upper-cased) types foreign to the schema.
+    # Instances are fetched one by one so that one the extension cannot
+    # wrap (its type is not defined by the design's schema: the extension
+    # raises NameError naming it) is counted under that name instead of
+    # ending the walk. Instance numbers come from the OID ("#n"), which
+    # holds numbers beyond 32 bits too.
     def census
       counts = Hash.new(0)
       ids = {}
+      foreign = {}
       all = @model.design.find_objects("*")
-      bar = @progress&.call(all.count)
-      all.each do |e|
+      total = all.count
+      bar = @progress&.call(total)
+      total.times do |i|
         bar&.advance
+        e = begin
+          all[i]
+        rescue NameError => error
+          raise unless foreign_type_error?(error)
+
+          counts[error.name.to_s] += 1
+          foreign[error.name.to_s.upcase] = true
+          next
+        end
         next unless e
 
         counts[e.type] += 1
-        ids[e.p21_id] = true
+        ids[e.oid[/\A#(\d+)\z/, 1].to_i] = true
       end
       bar&.finish
-      [counts, ids]
+      [counts, ids, foreign]
+    end
+
+    # The NameError of wrapping an instance whose type the schema module
+    # lacks.
+    def foreign_type_error?(error)
+      error.receiver.is_a?(Module) && error.receiver.name.to_s.start_with?("SCHEMA_") && !error.name.nil?
+    rescue ArgumentError
+      false
     end
 
     # Products with and without a representation, in all and by type.
@@ -79,9 +104,10 @@ module TessraCLI
     end
 
     # Records of the file that the model does not have: those the reader
-    # skipped because it could not parse them.
-    def skipped_records(ids)
-      RecordScan.records(@model.path).reject { |r| ids.key?(r.id) }
+    # skipped because it could not parse them. Instances of types foreign to
+    # the schema are in the model, though not as typed entities.
+    def skipped_records(ids, foreign)
+      RecordScan.records(@model.path).reject { |r| ids.key?(r.id) || foreign.key?(r.keyword.upcase) }
     end
 
     def clean(value)

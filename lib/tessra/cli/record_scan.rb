@@ -7,24 +7,25 @@ module TessraCLI
   # could not parse is skipped, not fatal). Only the record openings are
   # looked at, not their contents.
   module RecordScan
-    Record = Struct.new(:id, :offset)
+    Record = Struct.new(:id, :offset, :keyword)
 
-    TOKEN = %r{'(?:[^']|'')*'|/\*.*?\*/|#(\d+)\s*=}m
+    TOKEN = %r{'(?:[^']|'')*'|/\*.*?\*/|#(\d+)\s*=\s*([A-Za-z0-9_]*)}m
 
     module_function
 
-    # The records of the data section, in file order.
+    # The records of the data section, in file order, with the keyword
+    # that opens each (empty for a complex instance).
     def records(path)
       data = File.binread(path)
       start = data.index(/^\s*DATA\s*;/n) || data.index(/DATA\s*;/n)
       return [] unless start
 
       records = []
-      data.scan(TOKEN) do |(id)|
+      data.scan(TOKEN) do |id, keyword|
         next unless id
 
         m = Regexp.last_match
-        records << Record.new(id.to_i, m.begin(0)) if m.begin(0) >= start
+        records << Record.new(id.to_i, m.begin(0), keyword) if m.begin(0) >= start
       end
       records
     end
