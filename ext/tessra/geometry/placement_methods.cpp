@@ -20,7 +20,7 @@ bool direction_argument(VALUE array, std::size_t n, Vec3f& out) {
 
 VALUE new_float_array(const Vec3f& v, std::size_t n) {
   VALUE a = rb_ary_new_capa(long(n));
-  for (std::size_t i = 0; i < n; ++i) rb_ary_push(a, rb_float_new(v[i]));
+  for (std::size_t i = 0; i < n; ++i) rb_ary_push(a, float_value(v[i]));
   return a;
 }
 

@@ -1,10 +1,15 @@
 #include "geometry/ruby_layer.h"
 
+#include <cmath>
+
 namespace tessra::geometry {
 
-namespace {
+VALUE float_value(double v) {
+  if (!std::isfinite(v)) rb_raise(rb_eRuntimeError, "geometry result is not a finite number");
+  return rb_float_new(v);
+}
 
-VALUE float_value(double v) { return rb_float_new(v); }
+namespace {
 
 VALUE raw_point(const Point& p) {
   VALUE a = rb_ary_new_capa(long(p.size()));

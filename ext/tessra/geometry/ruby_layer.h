@@ -47,6 +47,12 @@ VALUE ruby_boundary(Body&& body) {
   return result;
 }
 
+// A number of a geometry result as a Ruby Float. A model whose values
+// overflow single precision gives infinities or NaNs, which no script can
+// draw: they raise RuntimeError instead. Raises like any Ruby call: use it
+// under rb_protect where C++ objects are alive.
+VALUE float_value(double v);
+
 // Conversions; each runs under rb_protect, so they may be called with C++
 // objects alive.
 VALUE components_value(const Components& c);                          // Array of c.count Floats

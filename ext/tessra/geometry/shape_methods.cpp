@@ -128,7 +128,7 @@ void display_extruded_solid(VALUE solid, const DispHandle& handle, VALUE a1, VAL
     VALUE direction = optional_components_value(data.direction);
     VALUE transforms = transform_list_value(data);
     protect([&] {
-      rb_yield(rb_ary_new_from_args(4, polygons, direction, rb_float_new(data.depth), transforms));
+      rb_yield(rb_ary_new_from_args(4, polygons, direction, float_value(data.depth), transforms));
     });
     return;
   }
@@ -142,7 +142,7 @@ void display_extruded_solid(VALUE solid, const DispHandle& handle, VALUE a1, VAL
     VALUE polygons = polygon_list_value(*data.polygons);
     VALUE direction = optional_components_value(data.direction);
     VALUE transforms = transform_list_value(data);
-    VALUE depth = protect_value([&] { return rb_float_new(data.depth); });
+    VALUE depth = protect_value([&] { return float_value(data.depth); });
     const VALUE args[] = {a1, polygons, direction, depth, transforms, a2, a3};
     call_ruby(solid, id_draw(), 7, args);
   }
