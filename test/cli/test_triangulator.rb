@@ -172,4 +172,13 @@ class TestTriangulator < Minitest::Test
     assert_equal 4, points.size
     assert_equal 6, tris.size
   end
+
+  # A hole listed many times over is one hole: the same triangles, not
+  # one bridge per copy (and work growing with the square of the copies:
+  # 5000 of them took minutes).
+  def test_face_with_a_repeated_hole_is_the_face_with_it_once
+    outer = [[0, 0, 0], [10, 0, 0], [10, 10, 0], [0, 10, 0]]
+    hole = [[2, 2, 0], [2, 4, 0], [4, 4, 0], [4, 2, 0]]
+    assert_equal T.face([outer, hole]), T.face([outer] + [hole] * 50)
+  end
 end

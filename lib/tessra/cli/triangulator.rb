@@ -28,7 +28,8 @@ module TessraCLI
       normal = Vec.normalize(newell(outer))
       return nil unless normal
 
-      holes = cleaned.drop(1).select { |l| l.size >= 3 }
+      # A hole listed more than once is one hole.
+      holes = cleaned.drop(1).select { |l| l.size >= 3 }.uniq
       points = outer + holes.flatten(1)
       return [points, [0, 1, 2], normal] if holes.empty? && outer.size == 3
       return [points, [0, 1, 2, 0, 2, 3], normal] if holes.empty? && outer.size == 4 && convex_quad?(outer, normal)
