@@ -34,7 +34,7 @@ class TestSchemaOnModels < Minitest::Test
   # Wrapped objects are made anew on every access; compare what they wrap.
   def comparable(value)
     case value
-    when Entity then [:entity, value.p21_id]
+    when Entity then [:entity, value.oid]
     when Array then value.map { |v| comparable(v) }
     else
       if defined?(Entities) && value.is_a?(Entities)
@@ -113,10 +113,10 @@ class TestSchemaOnModels < Minitest::Test
         next unless entities
 
         entities.each do |entity|
-          next if entity.nil? || seen[entity.p21_id]
+          next if entity.nil? || seen[entity.oid]
 
-          seen[entity.p21_id] = true
-          checked += check_entity(entity, schema_name, "#{File.basename(path)} ##{entity.p21_id}", problems)
+          seen[entity.oid] = true
+          checked += check_entity(entity, schema_name, "#{File.basename(path)} #{entity.oid}", problems)
         end
       end
     end
