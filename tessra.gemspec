@@ -19,7 +19,7 @@ Gem::Specification.new do |s|
   # stay out of the gem.
   s.files = Dir.chdir(__dir__) do
     Dir["{CMakeLists.txt,cmake/**/*,README.md,LICENSE,tessra.gemspec}",
-        "{automation,reader,server}/**/*",
+        "{automation,reader,kernel,server}/**/*",
         "ext/tessra/**/*", "lib/**/*.rb", "exe/*", "docs/**/*.md", "samples/**/*"]
       .reject { |f| File.directory?(f) }
       .reject { |f| f =~ %r{(^|/)(test|fuzz)/} || f.end_with?(".gem") }

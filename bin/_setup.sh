@@ -5,7 +5,7 @@ set -euo pipefail
 TESSRA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 TESSRA_JOBS=${TESSRA_JOBS:-$(nproc)}
 
-tessra_packages=(cmake g++ make ruby ruby-dev ruby-minitest rake libgtest-dev libgmock-dev)
+tessra_packages=(cmake g++ make ruby ruby-dev ruby-minitest rake libgtest-dev libgmock-dev libeigen3-dev libcgal-dev libpolyclipping-dev)
 
 tessra_install_missing() {
   local missing=()
