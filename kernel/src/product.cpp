@@ -182,6 +182,30 @@ void emit(const Mesh& mesh, const Transform& to_output, const Vec3& origin, Prod
   }
 }
 
+// Why a product gave no geometry: the identifiers of the representations
+// it has, none of which is a body.
+std::string no_body_reason(Context& ctx, InstanceIndex product) {
+  std::vector<InstanceIndex> reps;
+  {
+    Entity p(ctx, product);
+    const InstanceIndex shape = p.ref("Representation");
+    if (shape != reader::kNoInstance) {
+      Entity s(ctx, shape);
+      reps = s.refs("Representations");
+    }
+  }
+  std::string names;
+  for (InstanceIndex rep : reps) {
+    Entity r(ctx, rep);
+    std::string ident = r.text("RepresentationIdentifier");
+    if (ident.empty()) ident = "unnamed";
+    if (names.find(ident) != std::string::npos) continue;
+    names += names.empty() ? ident : ", " + ident;
+  }
+  if (names.empty()) return "no representations";
+  return "no body representation (has " + names + ")";
+}
+
 }  // namespace
 
 InstanceIndex body_representation(Context& ctx, InstanceIndex shape) {
@@ -232,7 +256,7 @@ Result mesh_product(Context& ctx, InstanceIndex product) {
     std::vector<Part> parts;
     product_parts(ctx, product, parts);
     if (parts.empty()) {
-      result.failure.reason = ctx.warnings().empty() ? "no body geometry" : ctx.warnings().front();
+      result.failure.reason = ctx.warnings().empty() ? no_body_reason(ctx, product) : ctx.warnings().front();
       return result;
     }
     if (ctx.options().openings && !ctx.is(product, "IfcOpeningElement")) {
