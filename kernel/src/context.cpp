@@ -78,6 +78,37 @@ std::int64_t Entity::integer(std::string_view attribute, std::int64_t fallback) 
   return v.kind() == ValueKind::Integer ? v.integer() : fallback;
 }
 
+std::size_t Entity::real_rows(std::string_view attribute, std::size_t width, std::vector<double>& out,
+                             double pad) const {
+  out.clear();
+  const Value v = (*this)[attribute];
+  if (v.kind() != ValueKind::List || width == 0) return 0;
+  std::size_t rows = 0;
+  out.reserve(v.size() * width);
+  for (Value row = v.first(); !row.is_missing(); row = row.next_sibling()) {
+    std::size_t k = 0;
+    if (row.kind() == ValueKind::List) {
+      for (Value m = row.first(); !m.is_missing() && k < width; m = m.next_sibling(), ++k)
+        out.push_back(number_of(m).value_or(pad));
+    }
+    for (; k < width; ++k) out.push_back(pad);
+    ++rows;
+  }
+  return rows;
+}
+
+std::vector<std::int64_t> Entity::integers(std::string_view attribute) const {
+  std::vector<std::int64_t> out;
+  const Value v = (*this)[attribute];
+  if (v.kind() != ValueKind::List) return out;
+  out.reserve(v.size());
+  for (Value m = v.first(); !m.is_missing(); m = m.next_sibling()) {
+    Value n = m.kind() == ValueKind::Typed ? m.inner() : m;
+    out.push_back(n.kind() == ValueKind::Integer ? n.integer() : 0);
+  }
+  return out;
+}
+
 std::string Entity::text(std::string_view attribute) const {
   Value v = (*this)[attribute];
   if (v.kind() == ValueKind::Typed) v = v.inner();

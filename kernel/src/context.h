@@ -60,6 +60,13 @@ class Entity {
   std::optional<double> optional_real(std::string_view attribute) const;
   std::vector<double> reals(std::string_view attribute) const;
   std::int64_t integer(std::string_view attribute, std::int64_t fallback = 0) const;
+  // A list of lists of numbers (point lists, index lists) flattened with
+  // `width` entries per row: short rows are padded with `pad`, longer ones
+  // cut. Returns the number of rows.
+  std::size_t real_rows(std::string_view attribute, std::size_t width, std::vector<double>& out,
+                        double pad = 0.0) const;
+  // Integers of a flat list (index lists).
+  std::vector<std::int64_t> integers(std::string_view attribute) const;
   // Text of a string attribute, decoded.
   std::string text(std::string_view attribute) const;
   // Enumeration literal without dots ("" when unset).

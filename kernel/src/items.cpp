@@ -4,6 +4,7 @@
 #include "placement.h"
 #include "solid.h"
 #include "styles.h"
+#include "tessellation.h"
 
 namespace tessra::kernel {
 
@@ -47,7 +48,7 @@ void build_item(Context& ctx, InstanceIndex item, std::vector<Part>& out) {
   }
   Part part;
   part.item_id = ctx.id(item);
-  if (!build_boolean(ctx, item, part) && !build_solid(ctx, item, part)) {
+  if (!build_boolean(ctx, item, part) && !build_solid(ctx, item, part) && !build_face_set(ctx, item, part)) {
     ctx.warn(std::string(ctx.type_name(item)) + " items are not meshed");
     return;
   }

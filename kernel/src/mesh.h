@@ -61,6 +61,9 @@ struct Part {
   Mesh mesh;
   bool solid = true;  // meant to be a closed solid (false: a surface)
   std::optional<Colour> colour;
+  // Colours per triangle (same length as mesh.triangles) where the item
+  // colours its faces one by one; empty otherwise.
+  std::vector<Colour> triangle_colours;
   std::uint64_t item_id = 0;
   std::optional<Prism> prism;
   void transform(const Transform& t) {

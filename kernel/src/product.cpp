@@ -1,5 +1,7 @@
 #include "product.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_map>
 
@@ -206,6 +208,40 @@ std::string no_body_reason(Context& ctx, InstanceIndex product) {
   return "no body representation (has " + names + ")";
 }
 
+void add_range(ProductMesh& out, const ColourRange& range) {
+  if (range.index_count == 0) return;
+  if (!out.ranges.empty() && out.ranges.back().colour == range.colour && out.ranges.back().item_id == range.item_id)
+    out.ranges.back().index_count += range.index_count;
+  else
+    out.ranges.push_back(range);
+}
+
+// A part whose faces carry colours of their own: its triangles grouped by
+// colour, one range per colour.
+void emit_by_colour(const Part& part, const Transform& to_output, const Vec3& origin, ColourRange range,
+                    ProductMesh& out) {
+  std::vector<std::size_t> order(part.mesh.triangles.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  auto key = [&](std::size_t t) {
+    const Colour& c = part.triangle_colours[t];
+    return std::array<float, 4>{c.r, c.g, c.b, c.a};
+  };
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
+  Mesh group;
+  group.positions = part.mesh.positions;
+  for (std::size_t i = 0; i < order.size();) {
+    std::size_t j = i;
+    group.triangles.clear();
+    while (j < order.size() && key(order[j]) == key(order[i])) group.triangles.push_back(part.mesh.triangles[order[j++]]);
+    range.first_index = static_cast<std::uint32_t>(out.indices.size());
+    range.colour = part.triangle_colours[order[i]];
+    emit(group, to_output, origin, out);
+    range.index_count = static_cast<std::uint32_t>(out.indices.size()) - range.first_index;
+    add_range(out, range);
+    i = j;
+  }
+}
+
 }  // namespace
 
 InstanceIndex body_representation(Context& ctx, InstanceIndex shape) {
@@ -293,14 +329,13 @@ Result mesh_product(Context& ctx, InstanceIndex product) {
       const bool part_closed = part.solid && part.mesh.is_closed();
       if (part_closed) out.volume += part.mesh.signed_volume() * std::fabs(to_output.linear().determinant());
       closed = closed && part_closed;
+      if (part.triangle_colours.size() == part.mesh.triangles.size() && !part.triangle_colours.empty()) {
+        emit_by_colour(part, to_output, origin, range, out);
+        continue;
+      }
       emit(part.mesh, to_output, origin, out);
       range.index_count = static_cast<std::uint32_t>(out.indices.size()) - range.first_index;
-      if (range.index_count == 0) continue;
-      if (!out.ranges.empty() && out.ranges.back().colour == range.colour &&
-          out.ranges.back().item_id == range.item_id)
-        out.ranges.back().index_count += range.index_count;
-      else
-        out.ranges.push_back(range);
+      add_range(out, range);
     }
     if (out.indices.empty()) {
       result.failure.reason = "the geometry has no area";
