@@ -13,22 +13,10 @@ namespace {
 // IfcMappedItem: the items of the mapped representation, moved from the
 // map's origin by the target operator.
 void mapped_item(Context& ctx, InstanceIndex item, std::vector<Part>& out) {
-  Entity e(ctx, item);
-  const InstanceIndex source = e.ref("MappingSource");
-  if (source == reader::kNoInstance) ctx.fail(item, "mapped item without a source");
-  Transform t = cartesian_operator(ctx, e.ref("MappingTarget"));
-  std::vector<InstanceIndex> items;
-  {
-    Visit visit(ctx, source);
-    Entity map(ctx, source);
-    t = t * axis_placement(ctx, map.ref("MappingOrigin"));
-    const InstanceIndex rep = map.ref("MappedRepresentation");
-    if (rep == reader::kNoInstance) ctx.fail(source, "representation map without a representation");
-    Entity r(ctx, rep);
-    items = r.refs("Items");
-  }
+  InstanceIndex map;
+  const Transform t = mapped_item_transform(ctx, item, &map);
   const std::size_t first = out.size();
-  for (InstanceIndex i : items) build_item(ctx, i, out);
+  build_map(ctx, map, out);
   const std::optional<Colour> colour = item_colour(ctx, item);
   for (std::size_t k = first; k < out.size(); ++k) {
     out[k].transform(t);
@@ -38,6 +26,28 @@ void mapped_item(Context& ctx, InstanceIndex item, std::vector<Part>& out) {
 }
 
 }  // namespace
+
+Transform mapped_item_transform(Context& ctx, InstanceIndex item, InstanceIndex* map) {
+  Entity e(ctx, item);
+  const InstanceIndex source = e.ref("MappingSource");
+  if (source == reader::kNoInstance) ctx.fail(item, "mapped item without a source");
+  Entity m(ctx, source);
+  *map = source;
+  return cartesian_operator(ctx, e.ref("MappingTarget")) * axis_placement(ctx, m.ref("MappingOrigin"));
+}
+
+void build_map(Context& ctx, InstanceIndex map, std::vector<Part>& out) {
+  Visit visit(ctx, map);
+  std::vector<InstanceIndex> items;
+  {
+    Entity m(ctx, map);
+    const InstanceIndex rep = m.ref("MappedRepresentation");
+    if (rep == reader::kNoInstance) ctx.fail(map, "representation map without a representation");
+    Entity r(ctx, rep);
+    items = r.refs("Items");
+  }
+  for (InstanceIndex i : items) build_item(ctx, i, out);
+}
 
 void build_item(Context& ctx, InstanceIndex item, std::vector<Part>& out) {
   ctx.check_cancel();

@@ -12,6 +12,12 @@ namespace tessra::kernel {
 // built.
 void build_item(Context& ctx, InstanceIndex item, std::vector<Part>& out);
 
+// An IfcMappedItem's transform from its map's coordinates to the
+// representation's, and the map (IfcRepresentationMap) it draws.
+Transform mapped_item_transform(Context& ctx, InstanceIndex mapped_item, InstanceIndex* map);
+// The items of a representation map, in the map's own coordinates.
+void build_map(Context& ctx, InstanceIndex map, std::vector<Part>& out);
+
 // The item's solid parts merged into one mesh (an operand of a boolean).
 Mesh build_operand(Context& ctx, InstanceIndex item);
 

@@ -81,6 +81,17 @@ Result Kernel::mesh(InstanceIndex product) const {
   return mesh_product(ctx, product);
 }
 
+Result Kernel::mesh_map(InstanceIndex map) const {
+  Context ctx(model_, options_, shared_->units);
+  if (map >= model_.size()) {
+    Result r;
+    r.failure.product = map;
+    r.failure.reason = "no such instance";
+    return r;
+  }
+  return kernel::mesh_map(ctx, map);
+}
+
 // ----------------------------------------------------------------- stream
 
 MeshStream::MeshStream(const Kernel& kernel, std::vector<InstanceIndex> products)

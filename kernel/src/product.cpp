@@ -56,8 +56,9 @@ void build_representation(Context& ctx, InstanceIndex rep, std::vector<Part>& pa
   if (parts.empty() && !first_error.empty()) throw Error(first_error);
 }
 
-// Parts of a product's body in its own coordinate system.
-void product_parts(Context& ctx, InstanceIndex product, std::vector<Part>& parts) {
+// Parts of a product's body in its own coordinate system. Returns the
+// mapped item when the body is exactly one IfcMappedItem of its own.
+InstanceIndex product_parts(Context& ctx, InstanceIndex product, std::vector<Part>& parts) {
   InstanceIndex shape;
   {
     Entity p(ctx, product);
@@ -66,11 +67,13 @@ void product_parts(Context& ctx, InstanceIndex product, std::vector<Part>& parts
   const InstanceIndex rep = shape == reader::kNoInstance ? shape : body_representation(ctx, shape);
   if (rep != reader::kNoInstance) {
     build_representation(ctx, rep, parts);
-    return;
+    Entity r(ctx, rep);
+    const auto items = r.refs("Items");
+    return items.size() == 1 && ctx.is(items[0], "IfcMappedItem") ? items[0] : reader::kNoInstance;
   }
   // A door or window without a body of its own is drawn with the body of
   // the opening it fills, in the opening's place.
-  if (!ctx.is(product, "IfcDoor") && !ctx.is(product, "IfcWindow")) return;
+  if (!ctx.is(product, "IfcDoor") && !ctx.is(product, "IfcWindow")) return reader::kNoInstance;
   const auto [begin, end] = ctx.model().referrers(product);
   for (auto r = begin; r != end; ++r) {
     if (!ctx.is(r->source, "IfcRelFillsElement")) continue;
@@ -94,8 +97,9 @@ void product_parts(Context& ctx, InstanceIndex product, std::vector<Part>& parts
         ctx.warn("drawn with the body of the opening it fills");
       }
     }
-    if (!parts.empty()) return;
+    if (!parts.empty()) break;
   }
+  return reader::kNoInstance;
 }
 
 // The bodies of the openings that void the product, in the product's
@@ -276,13 +280,92 @@ InstanceIndex body_representation(Context& ctx, InstanceIndex shape) {
   return best;
 }
 
-Result mesh_product(Context& ctx, InstanceIndex product) {
+namespace {
+
+// Turns parts into the float32 output: colours (the part's own, else the
+// product's material, else the palette), volume, closedness, bounds.
+// `product` may be kNoInstance (a representation map), which takes the
+// palette's default colour.
+bool finish_parts(Context& ctx, std::vector<Part>& parts, InstanceIndex product, const Transform& to_output,
+                  ProductMesh& out, std::string& why) {
+  std::optional<Colour> material;
+  bool material_read = false;
+  const Vec3 origin = product == reader::kNoInstance
+                          ? Vec3::Zero()
+                          : Vec3(ctx.options().origin[0], ctx.options().origin[1], ctx.options().origin[2]);
+  bool closed = true;
+  for (Part& part : parts) {
+    if (part.mesh.empty()) continue;
+    ColourRange range;
+    range.first_index = static_cast<std::uint32_t>(out.indices.size());
+    range.item_id = part.item_id;
+    if (part.colour) {
+      range.colour = *part.colour;
+    } else if (product != reader::kNoInstance) {
+      if (!material_read) {
+        material = material_colour(ctx, product);
+        material_read = true;
+      }
+      range.colour = material ? *material : default_colour(ctx, product);
+    }
+    const bool part_closed = part.solid && part.mesh.is_closed();
+    if (part_closed) out.volume += part.mesh.signed_volume() * std::fabs(to_output.linear().determinant());
+    closed = closed && part_closed;
+    if (part.triangle_colours.size() == part.mesh.triangles.size() && !part.triangle_colours.empty()) {
+      emit_by_colour(part, to_output, origin, range, out);
+      continue;
+    }
+    emit(part.mesh, to_output, origin, out);
+    range.index_count = static_cast<std::uint32_t>(out.indices.size()) - range.first_index;
+    add_range(out, range);
+  }
+  if (out.indices.empty()) {
+    why = "the geometry has no area";
+    return false;
+  }
+  Bounds bounds;
+  for (std::size_t i = 0; i + 2 < out.positions.size(); i += 3)
+    bounds.add(Vec3(out.positions[i], out.positions[i + 1], out.positions[i + 2]) + origin);
+  for (int k = 0; k < 3; ++k) {
+    out.min[k] = bounds.min[k];
+    out.max[k] = bounds.max[k];
+  }
+  out.closed = closed;
+  out.warnings = ctx.warnings();
+  out.boolean_fallbacks = ctx.boolean_fallbacks();
+  return true;
+}
+
+Transform unit_scale(double s) {
+  Transform t = Transform::Identity();
+  t.linear() *= s;
+  return t;
+}
+
+// Runs `body` and turns the kernel's failures into the result's.
+template <class F>
+Result guarded(Context& ctx, InstanceIndex i, F body) {
   Result result;
-  result.failure.product = product;
-  result.failure.id = ctx.id(product);
-  result.failure.type = std::string(ctx.type_name(product));
+  result.failure.product = i;
+  result.failure.id = ctx.id(i);
+  result.failure.type = std::string(ctx.type_name(i));
   ctx.start_product();
   try {
+    body(result);
+  } catch (const Error& e) {
+    result.ok = false;
+    result.failure.reason = e.what();
+  } catch (const std::bad_alloc&) {
+    result.ok = false;
+    result.failure.reason = "out of memory";
+  }
+  return result;
+}
+
+}  // namespace
+
+Result mesh_product(Context& ctx, InstanceIndex product) {
+  return guarded(ctx, product, [&](Result& result) {
     InstanceIndex placement;
     {
       Entity p(ctx, product);
@@ -290,73 +373,56 @@ Result mesh_product(Context& ctx, InstanceIndex product) {
     }
     const Transform world = object_placement(ctx, placement);
     std::vector<Part> parts;
-    product_parts(ctx, product, parts);
+    const InstanceIndex single_map = product_parts(ctx, product, parts);
     if (parts.empty()) {
       result.failure.reason = ctx.warnings().empty() ? no_body_reason(ctx, product) : ctx.warnings().front();
-      return result;
+      return;
     }
+    bool cut = false;
     if (ctx.options().openings && !ctx.is(product, "IfcOpeningElement")) {
       const std::vector<Part> openings = opening_parts(ctx, product, world);
-      if (!openings.empty()) cut_openings(ctx, parts, openings);
+      if (!openings.empty()) {
+        cut_openings(ctx, parts, openings);
+        cut = true;
+        // Cutting rebuilds meshes: colours per triangle no longer line up.
+        for (Part& p : parts)
+          if (p.triangle_colours.size() != p.mesh.triangles.size()) p.triangle_colours.clear();
+      }
     }
-    std::optional<Colour> material;
-    bool material_read = false;
     ProductMesh& out = result.mesh;
     out.product = product;
     out.id = result.failure.id;
     out.type = result.failure.type;
     const double unit = ctx.units().length;
-    Transform to_output = Transform::Identity();
-    to_output.linear() *= unit;
-    to_output = to_output * world;
-    const Vec3 origin(ctx.options().origin[0], ctx.options().origin[1], ctx.options().origin[2]);
-    bool closed = true;
-    Bounds bounds;
-    for (Part& part : parts) {
-      if (part.mesh.empty()) continue;
-      ColourRange range;
-      range.first_index = static_cast<std::uint32_t>(out.indices.size());
-      range.item_id = part.item_id;
-      if (part.colour) {
-        range.colour = *part.colour;
-      } else {
-        if (!material_read) {
-          material = material_colour(ctx, product);
-          material_read = true;
-        }
-        range.colour = material ? *material : default_colour(ctx, product);
-      }
-      const bool part_closed = part.solid && part.mesh.is_closed();
-      if (part_closed) out.volume += part.mesh.signed_volume() * std::fabs(to_output.linear().determinant());
-      closed = closed && part_closed;
-      if (part.triangle_colours.size() == part.mesh.triangles.size() && !part.triangle_colours.empty()) {
-        emit_by_colour(part, to_output, origin, range, out);
-        continue;
-      }
-      emit(part.mesh, to_output, origin, out);
-      range.index_count = static_cast<std::uint32_t>(out.indices.size()) - range.first_index;
-      add_range(out, range);
+    const Transform to_output = unit_scale(unit) * world;
+    if (!finish_parts(ctx, parts, product, to_output, out, result.failure.reason)) return;
+    if (single_map != reader::kNoInstance && !cut) {
+      InstanceIndex map;
+      const Transform t = mapped_item_transform(ctx, single_map, &map);
+      const Transform m = to_output * t * unit_scale(1.0 / unit);
+      out.map_id = ctx.id(map);
+      for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r) out.map_transform[static_cast<std::size_t>(4 * c + r)] = m.matrix()(r, c);
     }
-    if (out.indices.empty()) {
-      result.failure.reason = "the geometry has no area";
-      return result;
-    }
-    for (std::size_t i = 0; i + 2 < out.positions.size(); i += 3)
-      bounds.add(Vec3(out.positions[i], out.positions[i + 1], out.positions[i + 2]) + origin);
-    for (int k = 0; k < 3; ++k) {
-      out.min[k] = bounds.min[k];
-      out.max[k] = bounds.max[k];
-    }
-    out.closed = closed;
-    out.warnings = ctx.warnings();
-    out.boolean_fallbacks = ctx.boolean_fallbacks();
     result.ok = true;
-  } catch (const Error& e) {
-    result.failure.reason = e.what();
-  } catch (const std::bad_alloc&) {
-    result.failure.reason = "out of memory";
-  }
-  return result;
+  });
+}
+
+Result mesh_map(Context& ctx, InstanceIndex map) {
+  return guarded(ctx, map, [&](Result& result) {
+    if (!ctx.is(map, "IfcRepresentationMap")) ctx.fail(map, "not a representation map");
+    std::vector<Part> parts;
+    build_map(ctx, map, parts);
+    if (parts.empty()) {
+      result.failure.reason = ctx.warnings().empty() ? "no geometry" : ctx.warnings().front();
+      return;
+    }
+    result.mesh.id = result.failure.id;
+    result.mesh.type = result.failure.type;
+    if (finish_parts(ctx, parts, reader::kNoInstance, unit_scale(ctx.units().length), result.mesh,
+                     result.failure.reason))
+      result.ok = true;
+  });
 }
 
 }  // namespace tessra::kernel

@@ -14,6 +14,7 @@ struct Kernel::Shared {
 
 // Never throws for bad data; the failure is in the result.
 Result mesh_product(Context& ctx, InstanceIndex product);
+Result mesh_map(Context& ctx, InstanceIndex map);
 
 // The representation a product is drawn with: "Body" in a 3-D context,
 // else "Facetation" or "Mesh", else the first solid representation;

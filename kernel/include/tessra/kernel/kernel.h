@@ -84,6 +84,13 @@ struct ProductMesh {
   std::array<double, 3> min{0, 0, 0}, max{0, 0, 0};  // bounds, metres
   std::vector<std::string> warnings;  // e.g. a boolean that fell back
   std::size_t boolean_fallbacks = 0;
+  // When the whole body is one mapped representation left uncut: the
+  // instance number of its IfcRepresentationMap (0 otherwise), and the
+  // column-major 4x4 transform from the map's coordinates (in metres, as
+  // Kernel::mesh_map gives them) to the world (before `origin` is
+  // subtracted). Products with the same map can share one mesh.
+  std::uint64_t map_id = 0;
+  std::array<double, 16> map_transform{};
 };
 
 // A product that could not be meshed, or that has no geometry the kernel
@@ -122,6 +129,10 @@ class Kernel {
   // Meshes one product. Never throws for bad data: failures come back in
   // the Result.
   Result mesh(InstanceIndex product) const;
+  // Meshes an IfcRepresentationMap in its own coordinates (metres, the
+  // options' origin not applied), for sharing among the products that map
+  // it.
+  Result mesh_map(InstanceIndex map) const;
 
   struct Shared;
   // Units read from the model, for the stream's workers.
