@@ -1,0 +1,285 @@
+#include "advanced_brep.h"
+
+#include <cmath>
+
+#include "curve.h"
+#include "nurbs.h"
+#include "placement.h"
+#include "triangulate.h"
+
+namespace tessra::kernel {
+
+namespace {
+
+Vec3 vertex_point(Context& ctx, InstanceIndex vertex) {
+  if (vertex == reader::kNoInstance) ctx.fail(vertex, "edge without a vertex");
+  Entity v(ctx, vertex);
+  return point(ctx, v.ref("VertexGeometry"));
+}
+
+void push(Loop3& out, const Vec3& p) {
+  if (out.empty() || (out.back() - p).squaredNorm() > 1e-24) out.push_back(p);
+}
+
+// The arc of a circle from a to b, counter-clockwise about the circle's
+// axis.
+void circle_arc(Context& ctx, InstanceIndex circle, const Vec3& a, const Vec3& b, Loop3& out) {
+  Entity c(ctx, circle);
+  const Transform t = axis_placement(ctx, c.ref("Position"));
+  const double r = c.real("Radius");
+  const Transform inv = t.inverse();
+  const Vec3 la = inv * a, lb = inv * b;
+  double a0 = std::atan2(la.y(), la.x()), a1 = std::atan2(lb.y(), lb.x());
+  if (a1 <= a0 + 1e-12) a1 += 2 * kPi;
+  const int n = ctx.arc_segments(r, a1 - a0);
+  push(out, a);
+  for (int k = 1; k < n; ++k) {
+    const double ang = a0 + (a1 - a0) * k / n;
+    push(out, t * Vec3(r * std::cos(ang), r * std::sin(ang), 0));
+  }
+  push(out, b);
+}
+
+// The points of an edge as the oriented edge runs.
+void edge_points(Context& ctx, InstanceIndex oriented_edge, Loop3& out) {
+  Entity oe(ctx, oriented_edge);
+  const bool orientation = oe.boolean("Orientation").value_or(true);
+  const InstanceIndex edge = oe.ref("EdgeElement");
+  if (edge == reader::kNoInstance) ctx.fail(oriented_edge, "oriented edge without an edge");
+  Entity e(ctx, edge);
+  const Vec3 start = vertex_point(ctx, e.ref("EdgeStart"));
+  const Vec3 end = vertex_point(ctx, e.ref("EdgeEnd"));
+  const InstanceIndex geometry = e.ref("EdgeGeometry");
+  const bool same = e.boolean("SameSense").value_or(true);
+  Loop3 pts;
+  if (geometry == reader::kNoInstance || ctx.is(geometry, "IfcLine")) {
+    pts = {start, end};
+  } else if (ctx.is(geometry, "IfcCircle")) {
+    if (same)
+      circle_arc(ctx, geometry, start, end, pts);
+    else {
+      circle_arc(ctx, geometry, end, start, pts);
+      std::reverse(pts.begin(), pts.end());
+    }
+  } else {
+    curve_points(ctx, geometry, pts);
+    if (!same) std::reverse(pts.begin(), pts.end());
+    if (pts.size() < 2) pts = {start, end};
+    // The vertices are the edge's true ends.
+    pts.front() = start;
+    pts.back() = end;
+  }
+  if (!orientation) std::reverse(pts.begin(), pts.end());
+  for (const Vec3& p : pts) push(out, p);
+}
+
+// A face bound's points in the order the bound runs (its Orientation
+// applied).
+Loop3 bound_points(Context& ctx, InstanceIndex bound) {
+  Entity b(ctx, bound);
+  const InstanceIndex loop = b.ref("Bound");
+  Loop3 pts;
+  if (ctx.is(loop, "IfcEdgeLoop")) {
+    Entity l(ctx, loop);
+    const auto edges = l.refs("EdgeList");
+    ctx.spend(edges.size(), loop);
+    for (InstanceIndex oe : edges) edge_points(ctx, oe, pts);
+  } else if (ctx.is(loop, "IfcPolyLoop")) {
+    Entity l(ctx, loop);
+    for (InstanceIndex p : l.refs("Polygon")) push(pts, point(ctx, p));
+  }
+  while (pts.size() > 1 && (pts.front() - pts.back()).squaredNorm() < 1e-24) pts.pop_back();
+  if (b.boolean("Orientation") == false) std::reverse(pts.begin(), pts.end());
+  return pts;
+}
+
+// IfcBSplineSurfaceWithKnots (rational too) sampled on a grid over its
+// whole parameter range.
+void bspline_surface(Context& ctx, InstanceIndex surface, Mesh& mesh, bool flip) {
+  Entity s(ctx, surface);
+  const int udeg = static_cast<int>(s.integer("UDegree")), vdeg = static_cast<int>(s.integer("VDegree"));
+  std::vector<Vec3> points;
+  std::size_t rows = 0, columns = 0;
+  const reader::Value list = s["ControlPointsList"];
+  for (reader::Value row = list.first(); !row.is_missing(); row = row.next_sibling()) {
+    std::size_t n = 0;
+    for (reader::Value p = row.first(); !p.is_missing(); p = p.next_sibling(), ++n)
+      points.push_back(point(ctx, ctx.model().resolve(p)));
+    if (rows == 0) columns = n;
+    if (n != columns) ctx.fail(surface, "control point rows of different lengths");
+    ++rows;
+  }
+  ctx.spend(points.size(), surface);
+  std::vector<double> weights;
+  if (ctx.is(surface, "IfcRationalBSplineSurfaceWithKnots")) {
+    if (s.real_rows("WeightsData", columns, weights, 1.0) != rows) weights.clear();
+  }
+  const auto ku = KnotVector::make(udeg, rows, s.reals("UKnots"), s.integers("UMultiplicities"));
+  const auto kv = KnotVector::make(vdeg, columns, s.reals("VKnots"), s.integers("VMultiplicities"));
+  if (!ku || !kv) ctx.fail(surface, "B-spline surface with an unusable degree or knots");
+  // Resolution from the control net: finer for longer nets and higher
+  // degrees, bounded.
+  auto steps = [&](std::size_t n, int degree) {
+    const double per = std::max(2, ctx.options().min_circle_segments / 2);
+    return static_cast<int>(std::clamp(double(n - 1) * per * (degree > 1 ? 2 : 1), 1.0, 96.0));
+  };
+  const int nu = steps(rows, udeg), nv = steps(columns, vdeg);
+  const auto base = static_cast<std::uint32_t>(mesh.positions.size());
+  // Evaluate as curves: first along v for each row, then along u.
+  std::vector<std::vector<Vec3>> rows_at_v(static_cast<std::size_t>(nv) + 1, std::vector<Vec3>(rows));
+  std::vector<std::vector<double>> w_at_v(static_cast<std::size_t>(nv) + 1, std::vector<double>(weights.empty() ? 0 : rows));
+  for (int j = 0; j <= nv; ++j) {
+    const double v = kv->first() + (kv->last() - kv->first()) * j / nv;
+    double nb[33];
+    const std::size_t k = kv->span(v);
+    kv->basis(k, v, nb);
+    for (std::size_t r = 0; r < rows; ++r) {
+      Vec3 sum = Vec3::Zero();
+      double w = 0;
+      for (int b = 0; b <= vdeg; ++b) {
+        const std::size_t c = k - static_cast<std::size_t>(vdeg) + static_cast<std::size_t>(b);
+        const double wi = weights.empty() ? 1.0 : weights[r * columns + c];
+        sum += nb[b] * wi * points[r * columns + c];
+        w += nb[b] * wi;
+      }
+      // Homogeneous: keep the weighted sum and the weight for the u pass.
+      rows_at_v[static_cast<std::size_t>(j)][r] = w != 0 ? Vec3(sum / w) : sum;
+      if (!weights.empty()) w_at_v[static_cast<std::size_t>(j)][r] = w;
+    }
+  }
+  for (int i = 0; i <= nu; ++i) {
+    const double u = ku->first() + (ku->last() - ku->first()) * i / nu;
+    for (int j = 0; j <= nv; ++j)
+      mesh.positions.push_back(bspline_point(*ku, rows_at_v[static_cast<std::size_t>(j)],
+                                             w_at_v[static_cast<std::size_t>(j)], u));
+  }
+  const auto at = [&](int i, int j) { return base + static_cast<std::uint32_t>(i * (nv + 1) + j); };
+  for (int i = 0; i < nu; ++i)
+    for (int j = 0; j < nv; ++j) {
+      const std::uint32_t a = at(i, j), b = at(i + 1, j), c = at(i + 1, j + 1), d = at(i, j + 1);
+      if (flip) {
+        mesh.add_triangle(a, c, b);
+        mesh.add_triangle(a, d, c);
+      } else {
+        mesh.add_triangle(a, b, c);
+        mesh.add_triangle(a, c, d);
+      }
+    }
+}
+
+// A face on a cylinder: its bounds unrolled into (angle * radius, height),
+// triangulated there and wrapped back.
+bool cylindrical_face(Context& ctx, InstanceIndex surface, const Loop3& outer, const std::vector<Loop3>& holes,
+                      Mesh& mesh) {
+  Entity s(ctx, surface);
+  const Transform t = axis_placement(ctx, s.ref("Position"));
+  const double r = s.real("Radius");
+  if (!(r > 0)) return false;
+  const Transform inv = t.inverse();
+  auto unroll = [&](const Loop3& loop, Loop2& out) {
+    double previous = 0;
+    bool first = true;
+    for (const Vec3& p : loop) {
+      const Vec3 l = inv * p;
+      double a = std::atan2(l.y(), l.x());
+      if (!first) {
+        while (a - previous > kPi) a -= 2 * kPi;
+        while (a - previous < -kPi) a += 2 * kPi;
+      }
+      first = false;
+      previous = a;
+      out.emplace_back(a * r, l.z());
+    }
+  };
+  Area area;
+  unroll(outer, area.outer);
+  for (const Loop3& h : holes) {
+    area.holes.emplace_back();
+    unroll(h, area.holes.back());
+  }
+  // The unrolled loop must close; a bound around the whole cylinder does
+  // not, and is left to the planar fallback.
+  if (std::fabs(area.outer.front().x() - area.outer.back().x()) > kPi * r) return false;
+  const bool ccw = signed_area2(area.outer) > 0;
+  if (!ccw) {
+    std::reverse(area.outer.begin(), area.outer.end());
+    for (Loop2& h : area.holes) std::reverse(h.begin(), h.end());
+  }
+  std::vector<Triangle> tris;
+  triangulate(area, tris);
+  const auto base = static_cast<std::uint32_t>(mesh.positions.size());
+  auto wrap = [&](const Loop2& loop) {
+    for (const Vec2& p : loop) {
+      const double a = p.x() / r;
+      mesh.positions.push_back(t * Vec3(r * std::cos(a), r * std::sin(a), p.y()));
+    }
+  };
+  wrap(area.outer);
+  for (const Loop2& h : area.holes) wrap(h);
+  for (const Triangle& tri : tris) {
+    if (ccw)
+      mesh.add_triangle(base + tri[0], base + tri[1], base + tri[2]);
+    else
+      mesh.add_triangle(base + tri[0], base + tri[2], base + tri[1]);
+  }
+  return true;
+}
+
+void advanced_face(Context& ctx, InstanceIndex face, Mesh& mesh) {
+  Entity f(ctx, face);
+  const InstanceIndex surface = f.ref("FaceSurface");
+  const bool same = f.boolean("SameSense").value_or(true);
+  if (ctx.is(surface, "IfcBSplineSurface")) {
+    // Sampled over the whole surface: the bounds of such faces in the
+    // files met so far are the surface's own edges.
+    bspline_surface(ctx, surface, mesh, !same);
+    return;
+  }
+  Loop3 outer;
+  std::vector<Loop3> holes;
+  for (InstanceIndex b : f.refs("Bounds")) {
+    Loop3 pts = bound_points(ctx, b);
+    if (pts.size() < 3) continue;
+    if (outer.empty() && (ctx.is(b, "IfcFaceOuterBound") || b == f.refs("Bounds").back()))
+      outer = std::move(pts);
+    else
+      holes.push_back(std::move(pts));
+  }
+  if (outer.empty() && !holes.empty()) {
+    outer = std::move(holes.front());
+    holes.erase(holes.begin());
+  }
+  if (outer.empty()) return;
+  if (ctx.is(surface, "IfcCylindricalSurface") && cylindrical_face(ctx, surface, outer, holes, mesh)) return;
+  if (!ctx.is(surface, "IfcPlane"))
+    ctx.warn(std::string(ctx.type_name(surface)) + " faces approximated by their bounds");
+  add_face(mesh, outer, holes);
+}
+
+}  // namespace
+
+bool build_advanced_brep(Context& ctx, InstanceIndex item, Part& out) {
+  if (!ctx.is(item, "IfcAdvancedBrep")) return false;
+  Entity e(ctx, item);
+  std::vector<InstanceIndex> shells{e.ref("Outer")};
+  for (InstanceIndex v : e.refs("Voids")) shells.push_back(v);
+  for (std::size_t s = 0; s < shells.size(); ++s) {
+    if (shells[s] == reader::kNoInstance) ctx.fail(item, "brep without a shell");
+    Mesh shell;
+    {
+      Entity sh(ctx, shells[s]);
+      const auto faces = sh.refs("CfsFaces");
+      ctx.spend(faces.size(), shells[s]);
+      for (InstanceIndex face : faces) advanced_face(ctx, face, shell);
+    }
+    shell.weld(ctx.tolerance() * 0.01);
+    // The outer shell faces outward, voids inward.
+    const double v = shell.signed_volume();
+    if ((s == 0) == (v < 0)) shell.flip();
+    out.mesh.append(shell);
+  }
+  if (out.mesh.empty()) ctx.fail(item, "brep without faces");
+  return true;
+}
+
+}  // namespace tessra::kernel
