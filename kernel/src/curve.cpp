@@ -10,7 +10,7 @@ namespace tessra::kernel {
 void PointSink::add(const Vec3& p) {
   if (!finite(p)) ctx.fail(curve, "has a point that is not a finite number");
   if (!out.empty() && (out.back() - p).squaredNorm() <= merge2) return;
-  if (out.size() >= kMaxCurvePoints)
+  if (++added > kMaxCurvePoints)
     ctx.fail(curve, "has more than " + std::to_string(kMaxCurvePoints) + " points");
   ctx.spend(1, curve);
   out.push_back(p);
@@ -203,7 +203,7 @@ void trimmed_curve(Context& ctx, InstanceIndex c, PointSink& sink) {
   // points; parameters are those of a polyline, and of other curves only
   // approximately, so those keep the whole curve.
   Loop3 pts;
-  PointSink inner{ctx, basis, pts, sink.merge2};
+  PointSink inner{ctx, basis, pts, sink.merge2, sink.added};
   points(ctx, basis, inner);
   if (pts.size() < 2) {
     for (const Vec3& p : pts) sink.add(p);
@@ -246,7 +246,7 @@ void composite_curve(Context& ctx, InstanceIndex c, PointSink& sink) {
     }
     if (parent == reader::kNoInstance) ctx.fail(segment, "segment without a parent curve");
     part.clear();
-    PointSink inner{ctx, parent, part, sink.merge2};
+    PointSink inner{ctx, parent, part, sink.merge2, sink.added};
     points(ctx, parent, inner);
     if (!same_sense) std::reverse(part.begin(), part.end());
     for (const Vec3& p : part) sink.add(p);
@@ -269,7 +269,7 @@ void offset_curve_2d(Context& ctx, InstanceIndex c, PointSink& sink) {
   }
   if (basis == reader::kNoInstance) ctx.fail(c, "offset curve without a basis curve");
   Loop3 pts;
-  PointSink inner{ctx, basis, pts, sink.merge2};
+  PointSink inner{ctx, basis, pts, sink.merge2, sink.added};
   points(ctx, basis, inner);
   if (pts.size() < 2) ctx.fail(c, "basis curve has fewer than two points");
   const bool closed = pts.size() > 3 && pts.front() == pts.back();
@@ -311,7 +311,8 @@ void points(Context& ctx, InstanceIndex curve, PointSink& sink) {
 
 void curve_points(Context& ctx, InstanceIndex curve, Loop3& out) {
   const double merge = ctx.tolerance() * 1e-3;
-  PointSink sink{ctx, curve, out, merge * merge};
+  std::size_t added = 0;
+  PointSink sink{ctx, curve, out, merge * merge, added};
   points(ctx, curve, sink);
 }
 

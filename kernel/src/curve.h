@@ -20,8 +20,9 @@ namespace tessra::kernel {
 // cycles, and for curves with more points than a curve may have.
 void curve_points(Context& ctx, InstanceIndex curve, Loop3& out);
 
-// The most points one curve may produce; a curve beyond it fails.
-constexpr std::size_t kMaxCurvePoints = std::size_t(1) << 21;
+// The most points one curve may produce, counting the points of the curves
+// it is made of (each time they are used); a curve beyond it fails.
+constexpr std::size_t kMaxCurvePoints = std::size_t(1) << 20;
 
 // Points `distance` to the left of a 2-D polyline (right when negative),
 // with mitred joints (bevelled where a mitre would reach too far). A closed
@@ -36,7 +37,8 @@ struct PointSink {
   Context& ctx;
   InstanceIndex curve;
   Loop3& out;
-  double merge2;  // squared distance below which a point repeats the last
+  double merge2;       // squared distance below which a point repeats the last
+  std::size_t& added;  // points added so far by the whole curve and its parts
   void add(const Vec3& p);
 };
 void bspline_points(Context& ctx, InstanceIndex curve, PointSink& sink);

@@ -110,8 +110,10 @@ Loop2 rounded(Context& ctx, InstanceIndex def, const std::vector<Corner>& cs) {
   return out;
 }
 
+// Full ellipses have a multiple of four segments, so that their extreme
+// points (and the bounding box) are exact.
 Loop2 ellipse_loop(Context& ctx, double a, double b) {
-  const int n = ctx.circle_segments(std::max(a, b));
+  const int n = (ctx.circle_segments(std::max(a, b)) + 3) / 4 * 4;
   Loop2 loop;
   loop.reserve(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) {
