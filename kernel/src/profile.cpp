@@ -1,9 +1,11 @@
 #include "profile.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "curve.h"
 #include "placement.h"
+#include "profile_shapes.h"
 
 namespace tessra::kernel {
 
@@ -14,57 +16,66 @@ bool normalise_loop(Loop2& loop, bool ccw) {
     if (clean.empty() || (clean.back() - p).squaredNorm() > 0) clean.push_back(p);
   while (clean.size() > 1 && (clean.front() - clean.back()).squaredNorm() == 0) clean.pop_back();
   loop.swap(clean);
-  if (loop.size() < 3) return false;
+  if (loop.size() < 3 || !(std::fabs(signed_area2(loop)) > 0)) return false;
   if ((signed_area2(loop) > 0) != ccw) std::reverse(loop.begin(), loop.end());
   return true;
 }
 
 namespace {
 
-Loop2 to_2d(const Loop3& pts) {
+Loop2 curve_loop(Context& ctx, InstanceIndex curve) {
+  if (curve == reader::kNoInstance) return {};
+  Loop3 pts;
+  curve_points(ctx, curve, pts);
   Loop2 out;
   out.reserve(pts.size());
   for (const Vec3& p : pts) out.emplace_back(p.x(), p.y());
   return out;
 }
 
-Loop2 curve_loop(Context& ctx, InstanceIndex curve) {
-  Loop3 pts;
-  curve_points(ctx, curve, pts);
-  return to_2d(pts);
-}
-
-Loop2 circle_loop(Context& ctx, double r) {
-  const int n = ctx.circle_segments(r);
-  Loop2 loop;
-  loop.reserve(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) {
-    const double a = 2.0 * kPi * i / n;
-    loop.emplace_back(r * std::cos(a), r * std::sin(a));
-  }
-  return loop;
-}
-
-Loop2 rectangle_loop(double x, double y) {
-  return {Vec2(-x / 2, -y / 2), Vec2(x / 2, -y / 2), Vec2(x / 2, y / 2), Vec2(-x / 2, y / 2)};
-}
-
-// The profile's Position as a 2-D transform.
-void place(Context& ctx, const Entity& e, Profile& p) {
-  const InstanceIndex pos = e.ref("Position");
-  if (pos == reader::kNoInstance) return;
-  const Transform t = axis_placement(ctx, pos);
+void transform_profile(const Transform& t, Profile& p) {
   auto apply = [&](Loop2& loop) {
     for (Vec2& v : loop) {
       const Vec3 w = t * Vec3(v.x(), v.y(), 0);
       v = Vec2(w.x(), w.y());
     }
   };
+  // A mirroring map turns loops over; turn them back so that outer loops
+  // stay counter-clockwise and holes clockwise.
+  const bool flip = mirrors(t);
   for (Area& a : p.areas) {
     apply(a.outer);
-    for (Loop2& h : a.holes) apply(h);
+    if (flip) std::reverse(a.outer.begin(), a.outer.end());
+    for (Loop2& h : a.holes) {
+      apply(h);
+      if (flip) std::reverse(h.begin(), h.end());
+    }
   }
   apply(p.open_curve);
+}
+
+// A centre line thickened to `thickness`: the line offset half the
+// thickness to each side, joined at the ends. A closed centre line gives a
+// ring.
+void centre_line_area(Context& ctx, InstanceIndex def, Loop2 line, double thickness, Profile& p) {
+  if (line.size() < 2) ctx.fail(def, "centre line has fewer than two points");
+  const bool closed = line.size() > 3 && line.front() == line.back();
+  if (closed) line.pop_back();
+  Loop2 left = offset_polyline(line, thickness / 2, closed);
+  Loop2 right = offset_polyline(line, -thickness / 2, closed);
+  Area area;
+  if (closed) {
+    if (std::fabs(signed_area2(left)) < std::fabs(signed_area2(right))) left.swap(right);
+    area.outer = std::move(left);
+    area.holes.push_back(std::move(right));
+  } else {
+    area.outer = std::move(left);
+    area.outer.insert(area.outer.end(), right.rbegin(), right.rend());
+  }
+  if (!normalise_loop(area.outer, true)) ctx.fail(def, "thickened centre line has no area");
+  for (Loop2& h : area.holes)
+    if (!normalise_loop(h, false)) ctx.fail(def, "thickened centre line has no opening");
+  p.areas.push_back(std::move(area));
 }
 
 }  // namespace
@@ -72,20 +83,80 @@ void place(Context& ctx, const Entity& e, Profile& p) {
 Profile profile(Context& ctx, InstanceIndex def) {
   Visit visit(ctx, def);
   Profile p;
-  Entity e(ctx, def);
-  Area area;
-  if (ctx.is(def, "IfcRectangleProfileDef")) {
-    area.outer = rectangle_loop(e.real("XDim"), e.real("YDim"));
-  } else if (ctx.is(def, "IfcCircleProfileDef")) {
-    area.outer = circle_loop(ctx, e.real("Radius"));
+  if (parametric_profile(ctx, def, p.areas)) {
+    // Parametric profiles are placed by their Position.
   } else if (ctx.is(def, "IfcArbitraryClosedProfileDef")) {
-    area.outer = curve_loop(ctx, e.ref("OuterCurve"));
+    InstanceIndex outer;
+    std::vector<InstanceIndex> inner;
+    {
+      Entity e(ctx, def);
+      outer = e.ref("OuterCurve");
+      if (ctx.is(def, "IfcArbitraryProfileDefWithVoids")) inner = e.refs("InnerCurves");
+    }
+    if (outer == reader::kNoInstance) ctx.fail(def, "profile without an outer curve");
+    Area area;
+    area.outer = curve_loop(ctx, outer);
+    if (!normalise_loop(area.outer, true)) ctx.fail(def, "profile has no area");
+    for (InstanceIndex c : inner) {
+      Loop2 hole = curve_loop(ctx, c);
+      if (normalise_loop(hole, false))
+        area.holes.push_back(std::move(hole));
+      else
+        ctx.warn(ctx.describe(c) + ": profile opening without area left out");
+    }
+    p.areas.push_back(std::move(area));
+  } else if (ctx.is(def, "IfcCenterLineProfileDef")) {
+    InstanceIndex curve;
+    double thickness;
+    {
+      Entity e(ctx, def);
+      curve = e.ref("Curve");
+      thickness = e.real("Thickness");
+    }
+    if (!(thickness > 0)) ctx.fail(def, "Thickness is not a positive length");
+    centre_line_area(ctx, def, curve_loop(ctx, curve), thickness, p);
+  } else if (ctx.is(def, "IfcArbitraryOpenProfileDef")) {
+    InstanceIndex curve;
+    {
+      Entity e(ctx, def);
+      curve = e.ref("Curve");
+    }
+    p.open_curve = curve_loop(ctx, curve);
+    if (p.open_curve.size() < 2) ctx.fail(def, "open profile curve has fewer than two points");
+  } else if (ctx.is(def, "IfcDerivedProfileDef")) {
+    InstanceIndex parent, op;
+    {
+      Entity e(ctx, def);
+      parent = e.ref("ParentProfile");
+      op = e.ref("Operator");
+    }
+    if (parent == reader::kNoInstance) ctx.fail(def, "derived profile without a parent profile");
+    p = profile(ctx, parent);
+    const Transform t = cartesian_operator(ctx, op);
+    if (!(std::fabs(t.linear().determinant()) > 0) || !t.matrix().allFinite())
+      ctx.fail(def, "operator flattens the profile");
+    transform_profile(t, p);
+  } else if (ctx.is(def, "IfcCompositeProfileDef")) {
+    std::vector<InstanceIndex> parts;
+    {
+      Entity e(ctx, def);
+      parts = e.refs("Profiles");
+    }
+    if (parts.empty()) ctx.fail(def, "composite profile without profiles");
+    for (InstanceIndex part : parts) {
+      Profile q = profile(ctx, part);
+      for (Area& a : q.areas) p.areas.push_back(std::move(a));
+      if (p.open_curve.empty()) p.open_curve = std::move(q.open_curve);
+    }
   } else {
     ctx.fail(def, "profile type not supported");
   }
-  if (!normalise_loop(area.outer, true)) ctx.fail(def, "profile has no area");
-  p.areas.push_back(std::move(area));
-  place(ctx, e, p);
+  InstanceIndex position;
+  {
+    Entity e(ctx, def);
+    position = e.ref("Position");
+  }
+  if (position != reader::kNoInstance) transform_profile(axis_placement(ctx, position), p);
   return p;
 }
 
