@@ -121,3 +121,81 @@ void Mesh::weld(double epsilon) {
 }
 
 }  // namespace tessra::kernel
+
+namespace tessra::kernel {
+
+void Mesh::orient_pieces(bool inward) {
+  const std::size_t count = triangles.size();
+  if (count == 0) return;
+  // Every edge once, by its sorted vertex pair; edges shared by exactly two
+  // triangles join them.
+  struct Use {
+    std::uint64_t key;
+    std::uint32_t triangle;
+    bool forward;  // runs from the lower vertex index to the higher
+  };
+  std::vector<Use> uses;
+  uses.reserve(count * 3);
+  for (std::size_t t = 0; t < count; ++t) {
+    for (int k = 0; k < 3; ++k) {
+      const std::uint32_t a = triangles[t][k], b = triangles[t][(k + 1) % 3];
+      const std::uint32_t lo = std::min(a, b), hi = std::max(a, b);
+      uses.push_back({(std::uint64_t(lo) << 32) | hi, static_cast<std::uint32_t>(t), a < b});
+    }
+  }
+  std::sort(uses.begin(), uses.end(), [](const Use& x, const Use& y) { return x.key < y.key; });
+  // Neighbours: (triangle << 1) | same-direction, per triangle, up to three.
+  constexpr std::uint64_t kNone = ~std::uint64_t(0);
+  std::vector<std::array<std::uint64_t, 3>> next(count, {kNone, kNone, kNone});
+  auto link = [&](std::uint32_t t, std::uint64_t v) {
+    for (auto& slot : next[t])
+      if (slot == kNone) {
+        slot = v;
+        return;
+      }
+  };
+  for (std::size_t i = 0; i < uses.size();) {
+    std::size_t j = i + 1;
+    while (j < uses.size() && uses[j].key == uses[i].key) ++j;
+    if (j - i == 2 && uses[i].triangle != uses[i + 1].triangle) {
+      const bool same = uses[i].forward == uses[i + 1].forward;
+      link(uses[i].triangle, (std::uint64_t(uses[i + 1].triangle) << 1) | same);
+      link(uses[i + 1].triangle, (std::uint64_t(uses[i].triangle) << 1) | same);
+    }
+    i = j;
+  }
+  // Walk each piece, flipping neighbours that run the same way across
+  // their shared edge; then the piece's volume decides its direction.
+  std::vector<std::int8_t> flipped(count, -1);
+  std::vector<std::uint32_t> piece, stack;
+  for (std::size_t seed = 0; seed < count; ++seed) {
+    if (flipped[seed] >= 0) continue;
+    piece.clear();
+    stack.assign(1, static_cast<std::uint32_t>(seed));
+    flipped[seed] = 0;
+    while (!stack.empty()) {
+      const std::uint32_t t = stack.back();
+      stack.pop_back();
+      piece.push_back(t);
+      for (std::uint64_t v : next[t]) {
+        if (v == kNone) continue;
+        const auto n = static_cast<std::uint32_t>(v >> 1);
+        if (flipped[n] >= 0) continue;
+        flipped[n] = static_cast<std::int8_t>(flipped[t] ^ static_cast<int>(v & 1));
+        stack.push_back(n);
+      }
+    }
+    for (std::uint32_t t : piece)
+      if (flipped[t]) std::swap(triangles[t][1], triangles[t][2]);
+    const Vec3 o = positions[triangles[piece[0]][0]];
+    double volume = 0;
+    for (std::uint32_t t : piece) {
+      const Triangle& tri = triangles[t];
+      volume += (positions[tri[0]] - o).dot((positions[tri[1]] - o).cross(positions[tri[2]] - o));
+    }
+    if ((volume < 0) != inward)
+      for (std::uint32_t t : piece) std::swap(triangles[t][1], triangles[t][2]);
+  }
+}
+
+}  // namespace tessra::kernel

@@ -40,6 +40,11 @@ struct Mesh {
   // Merges vertices that lie within `epsilon` of each other (by grid
   // snapping) and drops triangles that become degenerate.
   void weld(double epsilon);
+  // Makes the triangles of each piece (triangles joined through edges that
+  // exactly two of them share, by vertex index: weld first) turn the same
+  // way, then turns each piece to face outward (positive signed volume),
+  // or inward with `inward` (the shell around a void).
+  void orient_pieces(bool inward = false);
 };
 
 // A prism: the profile's areas in the xy plane of `frame`, swept along `direction` (the full

@@ -1,0 +1,201 @@
+#include "brep.h"
+
+#include <unordered_map>
+
+#include "placement.h"
+#include "triangulate.h"
+
+namespace tessra::kernel {
+
+namespace {
+
+// Reads faces into one mesh. Points are cached by instance: a point is
+// shared by several faces.
+class FaceReader {
+ public:
+  explicit FaceReader(Context& ctx) : ctx_(ctx) {}
+
+  // The faces of a connected face set (IfcClosedShell, IfcOpenShell),
+  // welded. `complete` turns false when a face could not be triangulated.
+  Mesh shell(InstanceIndex shell, bool& complete) {
+    Visit visit(ctx_, shell);
+    std::vector<InstanceIndex> faces;
+    {
+      Entity s(ctx_, shell);
+      faces = s.refs("CfsFaces");
+    }
+    if (faces.empty()) ctx_.fail(shell, "shell without faces");
+    ctx_.spend(faces.size(), shell);
+    Mesh m;
+    for (InstanceIndex f : faces) {
+      ctx_.check_cancel();
+      if (!face(f, m)) complete = false;
+    }
+    m.weld(ctx_.tolerance() * 1e-3);
+    return m;
+  }
+
+ private:
+  Vec3 cached_point(InstanceIndex p) {
+    auto it = points_.find(p);
+    if (it != points_.end()) return it->second;
+    const Vec3 v = point(ctx_, p);
+    if (!finite(v)) ctx_.fail(p, "coordinate is not a number");
+    points_.emplace(p, v);
+    return v;
+  }
+
+  Vec3 vertex_point(InstanceIndex vertex) {
+    Entity v(ctx_, vertex);
+    const InstanceIndex g = v.ref("VertexGeometry");
+    if (g == reader::kNoInstance) ctx_.fail(vertex, "vertex without a point");
+    return cached_point(g);
+  }
+
+  // The edge's start and end vertices, following an oriented edge's
+  // Orientation (its own EdgeStart and EdgeEnd are derived, written '*').
+  void edge_ends(InstanceIndex edge, InstanceIndex& start, InstanceIndex& end, int depth = 0) {
+    if (depth > 8) ctx_.fail(edge, "oriented edges nested too deep");
+    Entity e(ctx_, edge);
+    if (ctx_.is(edge, "IfcOrientedEdge")) {
+      const InstanceIndex element = e.ref("EdgeElement");
+      if (element == reader::kNoInstance) ctx_.fail(edge, "oriented edge without an edge");
+      edge_ends(element, start, end, depth + 1);
+      if (e.boolean("Orientation") == false) std::swap(start, end);
+      return;
+    }
+    start = e.ref("EdgeStart");
+    end = e.ref("EdgeEnd");
+    if (start == reader::kNoInstance || end == reader::kNoInstance) ctx_.fail(edge, "edge without its vertices");
+  }
+
+  // The points of a loop in order (empty for a vertex loop).
+  void loop_points(InstanceIndex loop, Loop3& out) {
+    out.clear();
+    Entity l(ctx_, loop);
+    if (ctx_.is(loop, "IfcPolyLoop")) {
+      const auto pts = l.refs("Polygon");
+      ctx_.spend(pts.size(), loop);
+      for (InstanceIndex p : pts) out.push_back(cached_point(p));
+    } else if (ctx_.is(loop, "IfcEdgeLoop")) {
+      const auto edges = l.refs("EdgeList");
+      ctx_.spend(edges.size(), loop);
+      for (InstanceIndex edge : edges) {
+        InstanceIndex start, end;
+        edge_ends(edge, start, end);
+        out.push_back(vertex_point(start));
+      }
+    } else if (!ctx_.is(loop, "IfcVertexLoop")) {
+      ctx_.fail(loop, "loop type not supported");
+    }
+    // A loop that repeats its first point at the end.
+    while (out.size() > 1 && out.back() == out.front()) out.pop_back();
+  }
+
+  // Adds one IfcFace: the outer bound (IfcFaceOuterBound, else the loop
+  // enclosing the most area) and its holes; a bound whose Orientation is
+  // false runs reversed.
+  bool face(InstanceIndex f, Mesh& m) {
+    std::vector<InstanceIndex> bounds;
+    {
+      Entity e(ctx_, f);
+      bounds = e.refs("Bounds");
+    }
+    loops_.resize(std::max(loops_.size(), bounds.size()));
+    std::size_t used = 0, marked = SIZE_MAX, largest = SIZE_MAX;
+    double largest_size = -1;
+    for (InstanceIndex b : bounds) {
+      InstanceIndex loop;
+      bool forward;
+      {
+        Entity e(ctx_, b);
+        loop = e.ref("Bound");
+        forward = e.boolean("Orientation") != false;
+      }
+      if (loop == reader::kNoInstance) continue;
+      Loop3& pts = loops_[used];
+      loop_points(loop, pts);
+      if (pts.size() < 3) continue;
+      if (!forward) std::reverse(pts.begin(), pts.end());
+      if (marked == SIZE_MAX && ctx_.is(b, "IfcFaceOuterBound")) marked = used;
+      const double size = newell_normal(pts).norm();
+      if (size > largest_size) {
+        largest_size = size;
+        largest = used;
+      }
+      ++used;
+    }
+    const std::size_t outer = marked != SIZE_MAX ? marked : largest;
+    if (outer == SIZE_MAX) return true;  // nothing with area
+    holes_.clear();
+    for (std::size_t k = 0; k < used; ++k)
+      if (k != outer) holes_.push_back(loops_[k]);
+    return add_face(m, loops_[outer], holes_) || newell_normal(loops_[outer]).norm() == 0;
+  }
+
+  Context& ctx_;
+  std::unordered_map<InstanceIndex, Vec3> points_;
+  std::vector<Loop3> loops_;
+  std::vector<Loop3> holes_;
+};
+
+void note_incomplete(Context& ctx, InstanceIndex item, bool complete) {
+  if (!complete) ctx.warn(ctx.describe(item) + ": some faces could not be triangulated in full");
+}
+
+// A shell that should close: its pieces face outward (or into the void).
+Mesh closed_shell(FaceReader& reader, InstanceIndex shell, bool inward, bool& complete) {
+  Mesh m = reader.shell(shell, complete);
+  m.orient_pieces(inward);
+  return m;
+}
+
+}  // namespace
+
+bool build_brep(Context& ctx, InstanceIndex item, Part& out) {
+  // Faceted only: the faces of advanced breps are curved, their edges
+  // alone do not give their shape.
+  const bool brep = ctx.is(item, "IfcFacetedBrep") || ctx.is(item, "IfcFacetedBrepWithVoids");
+  const bool shells = ctx.is(item, "IfcShellBasedSurfaceModel");
+  const bool faces = ctx.is(item, "IfcFaceBasedSurfaceModel");
+  if (!brep && !shells && !faces) return false;
+  FaceReader reader(ctx);
+  bool complete = true;
+  std::vector<InstanceIndex> parts, voids;
+  {
+    Entity e(ctx, item);
+    if (brep) {
+      const InstanceIndex outer = e.ref("Outer");
+      if (outer == reader::kNoInstance) ctx.fail(item, "brep without an outer shell");
+      parts.push_back(outer);
+      if (ctx.is(item, "IfcFacetedBrepWithVoids")) voids = e.refs("Voids");
+    } else {
+      parts = e.refs(shells ? "SbsmBoundary" : "FbsmFaces");
+    }
+  }
+  if (parts.empty()) ctx.fail(item, "no shells");
+  if (brep) {
+    out.mesh = closed_shell(reader, parts[0], false, complete);
+    for (InstanceIndex v : voids) out.mesh.append(closed_shell(reader, v, true, complete));
+    out.solid = true;
+    note_incomplete(ctx, item, complete);
+    return true;
+  }
+  // Surface models: every closed shell (by its faces, whatever its type
+  // says) is turned outward; the item is a solid only when all its shells
+  // close.
+  bool all_closed = true;
+  for (InstanceIndex s : parts) {
+    Mesh m = reader.shell(s, complete);
+    if (m.is_closed())
+      m.orient_pieces(false);
+    else
+      all_closed = false;
+    out.mesh.append(m);
+  }
+  out.solid = all_closed;
+  note_incomplete(ctx, item, complete);
+  return true;
+}
+
+}  // namespace tessra::kernel
