@@ -6,10 +6,6 @@
 
 namespace tessra::kernel {
 
-namespace {
-
-// A prism from the areas of a profile, swept along `dir` (full vector),
-// with outward-facing triangles.
 Mesh prism_mesh(const std::vector<Area>& areas, const Vec3& dir) {
   Mesh m;
   const bool flip = dir.z() < 0;  // sweeping downwards turns the caps over
@@ -54,6 +50,8 @@ Mesh prism_mesh(const std::vector<Area>& areas, const Vec3& dir) {
   }
   return m;
 }
+
+namespace {
 
 bool extruded_area_solid(Context& ctx, InstanceIndex item, Part& out) {
   Entity e(ctx, item);

@@ -12,4 +12,8 @@ namespace tessra::kernel {
 // when the item is one but cannot be built.
 bool build_solid(Context& ctx, InstanceIndex item, Part& out);
 
+// A prism from planar areas (in the xy plane) swept along `dir` (the full
+// vector), with outward-facing triangles.
+Mesh prism_mesh(const std::vector<Area>& areas, const Vec3& dir);
+
 }  // namespace tessra::kernel
