@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "placement.h"
+#include "tessellation.h"
 
 namespace tessra::kernel {
 
@@ -300,6 +301,10 @@ void points(Context& ctx, InstanceIndex curve, PointSink& sink) {
     bspline_points(ctx, curve, sink);
   } else if (ctx.is(curve, "IfcOffsetCurve2D")) {
     offset_curve_2d(ctx, curve, sink);
+  } else if (ctx.is(curve, "IfcIndexedPolyCurve")) {
+    Loop3 pts;
+    indexed_poly_curve(ctx, curve, pts);
+    for (const Vec3& p : pts) sink.add(p);
   } else if (ctx.is(curve, "IfcLine")) {
     ctx.fail(curve, "a line has no ends; only a trimmed line can be drawn");
   } else {

@@ -127,11 +127,8 @@ bool extruded_area_solid(Context& ctx, InstanceIndex item, Part& out) {
   if (!(std::fabs(dir.z()) > 1e-9 * depth)) ctx.fail(item, "extrusion direction lies in the profile plane");
   const Profile p = swept_profile(ctx, item, e);
   ctx.spend(2 * point_count(p), item);
-  Section top;
-  top.origin = dir;
   bool complete = true;
-  out.mesh = sweep_profile(p, {Section{}, top}, false, nullptr, complete);
-  if (dir.z() < 0) out.mesh.flip();  // swept downwards: the stations advance against x cross y
+  out.mesh = prism_mesh(p, dir, complete);
   note_incomplete(ctx, item, complete);
   out.solid = !p.areas.empty();
   // A sheared prism is still exactly its areas and extrusion vector.
@@ -141,6 +138,22 @@ bool extruded_area_solid(Context& ctx, InstanceIndex item, Part& out) {
 }
 
 }  // namespace
+
+Mesh prism_mesh(const Profile& profile, const Vec3& dir, bool& complete) {
+  Section top;
+  top.origin = dir;
+  Mesh m = sweep_profile(profile, {Section{}, top}, false, nullptr, complete);
+  if (dir.z() < 0) m.flip();  // swept downwards: the stations advance against x cross y
+  return m;
+}
+
+Mesh prism_mesh(const std::vector<Area>& areas, const Vec3& dir) {
+  Profile p;
+  p.areas = areas;
+  orient_areas(p.areas);
+  bool complete = true;
+  return prism_mesh(p, dir, complete);
+}
 
 Mesh revolve_profile(const Profile& profile, const Vec3& point, const Vec3& axis, double angle, int segments,
                      bool& complete) {

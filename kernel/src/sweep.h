@@ -30,6 +30,11 @@ void orient_areas(std::vector<Area>& areas);
 Mesh sweep_profile(const Profile& profile, const std::vector<Section>& sections, bool closed,
                    const std::vector<char>* pinned, bool& complete);
 
+// The profile (in the xy plane) swept along `dir` (the full vector, not in
+// the plane), facing outward. The second form orients the areas first.
+Mesh prism_mesh(const Profile& profile, const Vec3& dir, bool& complete);
+Mesh prism_mesh(const std::vector<Area>& areas, const Vec3& dir);
+
 // The profile (in the xy plane) turned about the axis through `point`
 // along the unit `axis` (both in the xy plane) by `angle` radians, in
 // `segments` steps; a full turn closes without caps. Faces outward.
