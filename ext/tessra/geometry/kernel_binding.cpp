@@ -37,6 +37,8 @@ ID id_call;
 // How often, at least, a progress callable is called while products are
 // meshed.
 constexpr auto kProgressEvery = std::chrono::milliseconds(100);
+// Most results taken from the stream in one wait.
+constexpr std::size_t kBatch = 64;
 
 struct RunState {
   kernel::Options options;
@@ -47,7 +49,12 @@ struct RunState {
   std::unique_ptr<kernel::MeshStream> stream;
   reader::InstanceIndex single = reader::kNoInstance;  // product.mesh's product
   bool single_has_representation = true;
-  kernel::Result result;
+  kernel::Result result;  // product.mesh's result
+  // The results taken from the stream in one wait, handed to Ruby in
+  // order: taking every ready result at once saves a lock hand-over per
+  // product, which costs most on a busy machine.
+  std::vector<kernel::Result> batch;
+  std::size_t batch_next = 0;
   kernel::MeshStream::Wait wait = kernel::MeshStream::Wait::kWaiting;
   std::atomic<bool> interrupted{false};
   Clock::time_point progress_due;
@@ -194,6 +201,7 @@ void read_options(RunState& st, VALUE opts, bool stream) {
 void* start_stream(void* p) {
   auto* st = static_cast<RunState*>(p);
   try {
+    st->batch.reserve(kBatch);
     st->kernel = std::make_unique<kernel::Kernel>(*st->model, st->options);
     st->stream = std::make_unique<kernel::MeshStream>(*st->kernel, st->kernel->products());
   } catch (const std::bad_alloc&) {
@@ -204,7 +212,16 @@ void* start_stream(void* p) {
   return nullptr;
 }
 
-// Waits for the next result, for the progress tick, or for an interrupt.
+// Takes the next result into the batch, waiting at most `timeout`.
+kernel::MeshStream::Wait take_next(RunState& st, std::chrono::milliseconds timeout) {
+  st.batch.emplace_back();  // within the reserved capacity: no allocation
+  const kernel::MeshStream::Wait w = st.stream->next_for(st.batch.back(), timeout);
+  if (w != kernel::MeshStream::Wait::kReady) st.batch.pop_back();
+  return w;
+}
+
+// Waits for the next result, for the progress tick, or for an interrupt;
+// then takes whatever else is ready.
 void* wait_next(void* p) {
   auto* st = static_cast<RunState*>(p);
   const bool ticking = !NIL_P(st->progress);
@@ -215,8 +232,13 @@ void* wait_next(void* p) {
       if (left.count() <= 0) break;
       timeout = std::min(timeout, left);
     }
-    st->wait = st->stream->next_for(st->result, timeout);
+    st->wait = take_next(*st, timeout);
     if (st->wait != kernel::MeshStream::Wait::kWaiting) break;
+  }
+  while (st->wait == kernel::MeshStream::Wait::kReady && st->batch.size() < kBatch) {
+    const kernel::MeshStream::Wait w = take_next(*st, std::chrono::milliseconds(0));
+    if (w == kernel::MeshStream::Wait::kEnd) st->wait = w;
+    if (w != kernel::MeshStream::Wait::kReady) break;
   }
   return nullptr;
 }
@@ -277,23 +299,30 @@ VALUE run_stream(VALUE state) {
   for (;;) {
     st->interrupted = false;
     st->wait = kernel::MeshStream::Wait::kWaiting;
+    st->batch.clear();
+    st->batch_next = 0;
     // Ruby runs pending interrupts when this returns (Ctrl-C and
     // Thread#raise raise here, and rb_ensure then stops the workers).
     rb_thread_call_without_gvl(wait_next, st, unblock_wait, st);
     st = state_of(state);
+    while (st->batch_next < st->batch.size()) {
+      kernel::Result& r = st->batch[st->batch_next++];
+      if (r.ok) {
+        ++st->meshed;
+        VALUE mesh = new_mesh(r.mesh, st->design, Qnil);
+        rb_yield(mesh);
+        st = state_of(state);
+      } else {
+        VALUE failure = failure_value(r.failure);
+        rb_ary_push(st->failures, failure);
+        if (!NIL_P(st->user_failures)) rb_ary_push(st->user_failures, failure);
+      }
+      if (!NIL_P(st->progress) && Clock::now() >= st->progress_due)
+        report_progress(*st, st->stream->delivered() - (st->batch.size() - st->batch_next), total);
+    }
     if (st->wait == kernel::MeshStream::Wait::kEnd) break;
     if (!NIL_P(st->progress) && Clock::now() >= st->progress_due)
       report_progress(*st, st->stream->delivered(), total);
-    if (st->wait != kernel::MeshStream::Wait::kReady) continue;
-    if (st->result.ok) {
-      ++st->meshed;
-      VALUE mesh = new_mesh(st->result.mesh, st->design, Qnil);
-      rb_yield(mesh);
-    } else {
-      VALUE failure = failure_value(st->result.failure);
-      rb_ary_push(st->failures, failure);
-      if (!NIL_P(st->user_failures)) rb_ary_push(st->user_failures, failure);
-    }
   }
   report_progress(*st, total, total);
   return rb_struct_new(cMeshRun, SIZET2NUM(total), SIZET2NUM(st->meshed), st->failures, UINT2NUM(threads));
