@@ -69,7 +69,9 @@ class TestKernelMeshes < Minitest::Test
       failures = []
       enum = design.each_mesh(failures: failures, threads: 2)
       assert_kind_of Enumerator, enum
-      assert_equal [1000, 1001, 1002], enum.map(&:id)
+      meshes = with_gc_level { enum.to_a }
+      full_gc
+      assert_equal [1000, 1001, 1002], meshes.map { |m| m.product.p21_id }
       assert_equal [[100, "IfcWall"]], failures.map { |f| [f.id, f.type] }
       assert_match(/cyclic/, failures[0].reason)
 
