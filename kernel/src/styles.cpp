@@ -12,6 +12,17 @@ constexpr std::size_t kMaxLooked = 64;
 
 float ratio(double v) { return static_cast<float>(std::clamp(v, 0.0, 1.0)); }
 
+// The references of a list attribute, at most kMaxLooked of them.
+std::vector<InstanceIndex> members(Context& ctx, InstanceIndex i, std::string_view attribute) {
+  std::vector<InstanceIndex> out;
+  {
+    Entity e(ctx, i);
+    out = e.refs(attribute);
+  }
+  if (out.size() > kMaxLooked) out.resize(kMaxLooked);
+  return out;
+}
+
 // The colour of an IfcSurfaceStyleShading or IfcSurfaceStyleRendering
 // (Transparency: IfcSurfaceStyleRendering in IFC2X3, both in IFC4).
 std::optional<Colour> shading_colour(Context& ctx, InstanceIndex shading) {
@@ -31,13 +42,7 @@ std::optional<Colour> shading_colour(Context& ctx, InstanceIndex shading) {
 
 // The first shading of an IfcSurfaceStyle.
 std::optional<Colour> surface_style_colour(Context& ctx, InstanceIndex style) {
-  std::vector<InstanceIndex> elements;
-  {
-    Entity s(ctx, style);
-    elements = s.refs("Styles");
-  }
-  if (elements.size() > kMaxLooked) elements.resize(kMaxLooked);
-  for (InstanceIndex e : elements)
+  for (InstanceIndex e : members(ctx, style, "Styles"))
     if (ctx.is(e, "IfcSurfaceStyleShading"))
       if (auto c = shading_colour(ctx, e)) return c;
   return std::nullopt;
@@ -48,13 +53,7 @@ std::optional<Colour> surface_style_colour(Context& ctx, InstanceIndex style) {
 std::optional<Colour> style_member_colour(Context& ctx, InstanceIndex member) {
   if (ctx.is(member, "IfcSurfaceStyle")) return surface_style_colour(ctx, member);
   if (!ctx.is(member, "IfcPresentationStyleAssignment")) return std::nullopt;
-  std::vector<InstanceIndex> styles;
-  {
-    Entity a(ctx, member);
-    styles = a.refs("Styles");
-  }
-  if (styles.size() > kMaxLooked) styles.resize(kMaxLooked);
-  for (InstanceIndex s : styles)
+  for (InstanceIndex s : members(ctx, member, "Styles"))
     if (ctx.is(s, "IfcSurfaceStyle"))
       if (auto c = surface_style_colour(ctx, s)) return c;
   return std::nullopt;
@@ -65,14 +64,8 @@ std::optional<Colour> style_member_colour(Context& ctx, InstanceIndex member) {
 std::optional<Colour> styled_item_colour(Context& ctx, InstanceIndex styled) {
   auto& cache = ctx.colours();
   if (auto it = cache.find(styled); it != cache.end()) return it->second;
-  std::vector<InstanceIndex> members;
-  {
-    Entity s(ctx, styled);
-    members = s.refs("Styles");
-  }
-  if (members.size() > kMaxLooked) members.resize(kMaxLooked);
   std::optional<Colour> found;
-  for (InstanceIndex m : members)
+  for (InstanceIndex m : members(ctx, styled, "Styles"))
     if ((found = style_member_colour(ctx, m))) break;
   cache.emplace(styled, found);
   return found;
@@ -129,21 +122,9 @@ std::optional<Colour> represented_material_colour(Context& ctx, InstanceIndex ma
   std::optional<Colour> found;
   for_each_referrer(ctx, material, "IfcMaterialDefinitionRepresentation", "RepresentedMaterial",
                     [&](InstanceIndex definition) {
-                      std::vector<InstanceIndex> reps;
-                      {
-                        Entity d(ctx, definition);
-                        reps = d.refs("Representations");
-                      }
-                      if (reps.size() > kMaxLooked) reps.resize(kMaxLooked);
-                      for (InstanceIndex rep : reps) {
+                      for (InstanceIndex rep : members(ctx, definition, "Representations")) {
                         if (!ctx.is(rep, "IfcStyledRepresentation")) continue;
-                        std::vector<InstanceIndex> items;
-                        {
-                          Entity r(ctx, rep);
-                          items = r.refs("Items");
-                        }
-                        if (items.size() > kMaxLooked) items.resize(kMaxLooked);
-                        for (InstanceIndex item : items)
+                        for (InstanceIndex item : members(ctx, rep, "Items"))
                           if (ctx.is(item, "IfcStyledItem") && (found = styled_item_colour(ctx, item))) return true;
                       }
                       return false;
