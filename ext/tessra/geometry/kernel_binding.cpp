@@ -61,6 +61,7 @@ struct RunState {
   std::size_t meshed = 0;
   const char* failure = nullptr;  // a C++ failure of the run itself (static text)
   // Ruby values, marked through the state object.
+  VALUE options_hash = Qnil;  // the keyword options, read inside the run
   VALUE design = Qnil;
   VALUE product = Qnil;
   VALUE progress = Qnil;
@@ -81,6 +82,7 @@ struct RunState {
 
 void state_mark(void* p) {
   const auto* st = static_cast<const RunState*>(p);
+  rb_gc_mark(st->options_hash);
   rb_gc_mark(st->design);
   rb_gc_mark(st->product);
   rb_gc_mark(st->progress);
@@ -287,10 +289,12 @@ void report_progress(RunState& st, std::size_t done, std::size_t total) {
   st.progress_due = Clock::now() + kProgressEvery;
 }
 
-// The body of each_mesh under rb_ensure. Only plain values on this frame:
+// The body of each_mesh under rb_ensure (which frees the state and lets the
+// design go on every way out, a bad option too). Only plain values on this frame:
 // a raise from rb_yield or the progress callable leaves nothing behind.
 VALUE run_stream(VALUE state) {
   RunState* st = state_of(state);
+  read_options(*st, st->options_hash, true);
   rb_thread_call_without_gvl(start_stream, st, nullptr, nullptr);
   if (st->failure) raise_mesh_error(st->failure);
   const std::size_t total = st->stream->total();
@@ -345,8 +349,8 @@ VALUE design_each_mesh(int argc, VALUE* argv, VALUE self) {
   RunState* st = state_of(state);
   st->design = self;
   st->failures = rb_ary_new();
+  st->options_hash = opts;
   attach_design(*st, handle->dispatch, "each_mesh");
-  read_options(*st, opts, true);
   VALUE result = rb_ensure(run_stream, state, finish_run, state);
   RB_GC_GUARD(state);
   return result;
@@ -354,6 +358,7 @@ VALUE design_each_mesh(int argc, VALUE* argv, VALUE self) {
 
 // The body of product.mesh under rb_ensure.
 VALUE run_single(VALUE state) {
+  read_options(*state_of(state), state_of(state)->options_hash, false);
   for (;;) {
     RunState* st = state_of(state);
     st->cancel = false;
@@ -386,8 +391,8 @@ VALUE product_mesh(int argc, VALUE* argv, VALUE self) {
   RunState* st = state_of(state);
   st->product = self;
   st->single = index;
+  st->options_hash = opts;
   attach_design(*st, design, "mesh");
-  read_options(*st, opts, false);
   VALUE result = rb_ensure(run_single, state, finish_run, state);
   RB_GC_GUARD(state);
   return result;
