@@ -12,6 +12,7 @@
 # to /tmp/synthetic<SIZE>.ifc by BUILD/bin/reader_bench_generate (every wall
 # has an opening filled by a door). web-ifc comes from npm:
 # (cd bench/kernel && npm install) first.
+require "etc"
 require "json"
 require "optparse"
 require "rbconfig"
@@ -19,6 +20,9 @@ require "rbconfig"
 ROOT = File.expand_path("../..", __dir__)
 
 def clock = Process.clock_gettime(Process::CLOCK_MONOTONIC)
+
+# The machine may be shared: the load average at the start, beside the times.
+def load_average = File.read("/proc/loadavg").split.first.to_f rescue 0.0
 
 # Peak resident memory of this process so far, in bytes (Linux).
 def peak_rss
@@ -30,6 +34,7 @@ end
 # One Tessra run in this process: open, then mesh every product.
 def tessra_run(model, threads)
   require "tessra"
+  cpu0 = Process.clock_gettime(Process::CLOCK_PROCESS_CPUTIME_ID)
   t0 = clock
   design = Tessra.new.open_design(model)
   t_open = clock - t0
@@ -40,7 +45,7 @@ def tessra_run(model, threads)
   reasons = run.failures.map(&:reason).tally.max_by(3) { |_, n| n }.to_h
   { open_seconds: t_open, mesh_seconds: t_mesh, products: run.total, meshed: run.meshed,
     failures: run.failures.size, top_reasons: reasons, triangles: triangles, threads: run.threads,
-    peak_rss_bytes: peak_rss }
+    cpu_seconds: Process.clock_gettime(Process::CLOCK_PROCESS_CPUTIME_ID) - cpu0, peak_rss_bytes: peak_rss }
 end
 
 opts = { size: 100, threads: [1, 2], webifc: true }
@@ -79,16 +84,17 @@ end
 # The folder of tessra.so given with -I, for the child processes.
 ext_dir = $LOAD_PATH.find { |p| File.exist?(File.join(p, "tessra.so")) }&.then { |p| ["-I", p] } || []
 
-puts format("model    %s (%s)", model, mb(File.size(model)))
+puts format("model    %s (%s); %d cores, load average %.1f", model, mb(File.size(model)), Etc.nprocessors,
+            load_average)
 rows = []
 opts[:threads].each do |n|
   r = child([RbConfig.ruby, *ext_dir, __FILE__,
              "--model", model, "--child", n.to_s])
   rows << ["Tessra #{n} thread#{n == 1 ? '' : 's'}", r]
   puts format("tessra   threads %d: open %.2f s, each_mesh %.2f s, total %.2f s; %d products, %d meshed, " \
-              "%d failed, %d triangles; peak RSS %s", n, r[:open_seconds], r[:mesh_seconds],
+              "%d failed, %d triangles; CPU %.2f s; peak RSS %s", n, r[:open_seconds], r[:mesh_seconds],
               r[:open_seconds] + r[:mesh_seconds], r[:products], r[:meshed], r[:failures], r[:triangles],
-              mb(r[:peak_rss_bytes]))
+              r[:cpu_seconds], mb(r[:peak_rss_bytes]))
   puts "         failures: #{r[:top_reasons]}" unless r[:top_reasons].empty?
 end
 
@@ -97,9 +103,9 @@ if opts[:webifc]
   if Dir.exist?(File.join(__dir__, "node_modules", "web-ifc"))
     w = child(["node", script, model])
     puts format("web-ifc  open %.2f s, StreamAllMeshes %.2f s, total %.2f s; %d products, %d geometries, " \
-                "%d triangles; peak RSS %s", w[:open_seconds], w[:mesh_seconds],
+                "%d triangles; CPU %.2f s; peak RSS %s", w[:open_seconds], w[:mesh_seconds],
                 w[:open_seconds] + w[:mesh_seconds], w[:products], w[:geometries], w[:triangles],
-                mb(w[:peak_rss_bytes]))
+                w[:cpu_seconds], mb(w[:peak_rss_bytes]))
     web_total = w[:open_seconds] + w[:mesh_seconds]
     rows.each do |name, r|
       total = r[:open_seconds] + r[:mesh_seconds]

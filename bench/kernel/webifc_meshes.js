@@ -35,6 +35,7 @@ async function main() {
     products,
     geometries,
     triangles,
+    cpu_seconds: (process.cpuUsage().user + process.cpuUsage().system) / 1e6,
     peak_rss_bytes: process.resourceUsage().maxRSS * 1024,
   }));
 }
