@@ -127,6 +127,10 @@ class Context {
   void start_product();
   std::vector<std::string>& warnings() { return warnings_; }
   std::size_t boolean_fallbacks() const { return boolean_fallbacks_; }
+  // Colours already resolved in this context, by the instance they were read
+  // from (a styled item, a material or type relationship); kept across
+  // products, since styles and materials are shared.
+  std::unordered_map<InstanceIndex, std::optional<Colour>>& colours() { return colours_; }
 
  private:
   friend class Entity;
@@ -144,6 +148,7 @@ class Context {
   std::size_t spent_ = 0;
   std::vector<std::string> warnings_;
   std::size_t boolean_fallbacks_ = 0;
+  std::unordered_map<InstanceIndex, std::optional<Colour>> colours_;
   struct Key {
     std::uint16_t file_type;
     std::string_view name;

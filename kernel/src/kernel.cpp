@@ -140,17 +140,43 @@ void MeshStream::work() {
   }
 }
 
+bool MeshStream::take(Result& out) {
+  out = std::move(*slots_[next_out_ % window_]);
+  slots_[next_out_ % window_].reset();
+  ++next_out_;
+  return true;
+}
+
 bool MeshStream::next(Result& out) {
   std::unique_lock<std::mutex> lock(mutex_);
   if (next_out_ >= products_.size()) return false;
   ready_.wait(lock, [&] { return stop_ || slots_[next_out_ % window_] != nullptr; });
   if (stop_) return false;
-  out = std::move(*slots_[next_out_ % window_]);
-  slots_[next_out_ % window_].reset();
-  ++next_out_;
+  take(out);
   lock.unlock();
   space_.notify_all();
   return true;
+}
+
+MeshStream::Wait MeshStream::next_for(Result& out, std::chrono::milliseconds timeout) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  if (next_out_ >= products_.size()) return Wait::kEnd;
+  ready_.wait_for(lock, timeout, [&] { return stop_ || woken_ || slots_[next_out_ % window_] != nullptr; });
+  woken_ = false;
+  if (stop_) return Wait::kEnd;
+  if (slots_[next_out_ % window_] == nullptr) return Wait::kWaiting;
+  take(out);
+  lock.unlock();
+  space_.notify_all();
+  return Wait::kReady;
+}
+
+void MeshStream::wake() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    woken_ = true;
+  }
+  ready_.notify_all();
 }
 
 }  // namespace tessra::kernel

@@ -234,6 +234,28 @@ DesignObject::DesignObject(std::unique_ptr<reader::Model> model, std::string dir
       serial_(g_design_serial.fetch_add(1, std::memory_order_relaxed) + 1),
       directory_(std::move(directory)) {}
 
+namespace {
+// Answered by QueryInterface only to recognise design objects of this
+// component (a private interface: the object itself).
+const IID kDesignObjectIID = {
+    0x7d2e4a61, 0x3b9c, 0x4f05, {0x8a, 0x17, 0x6e, 0x52, 0xc1, 0x0b, 0x94, 0x3d}};
+}  // namespace
+
+HRESULT DesignObject::QueryInterface(REFIID riid, void** ppv) {
+  if (ppv && riid == kDesignObjectIID) {
+    *ppv = this;
+    AddRef();
+    return S_OK;
+  }
+  return DispatchObject::QueryInterface(riid, ppv);
+}
+
+DesignObject* DesignObject::from(IDispatch* object) {
+  void* p = nullptr;
+  if (!object || FAILED(object->QueryInterface(kDesignObjectIID, &p))) return nullptr;
+  return static_cast<DesignObject*>(p);
+}
+
 void DesignObject::build_positions() const {
   std::call_once(positions_once_, [this] {
     const auto& types = model_->file_types();

@@ -30,6 +30,11 @@ class DesignObject final : public DispatchObject {
  public:
   DesignObject(std::unique_ptr<reader::Model> model, std::string directory);
 
+  // When `object` is a design object of this component: the design, with
+  // one reference taken for the caller; else null.
+  static DesignObject* from(IDispatch* object);
+  HRESULT QueryInterface(REFIID riid, void** ppv) override;
+
   const reader::Model& model() const { return *model_; }
   // Distinguishes this design from every other one of the process, also
   // from designs opened later at the same address.

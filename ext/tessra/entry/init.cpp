@@ -5,6 +5,7 @@
 #include "entry/type_symbols.h"
 #include "entry/wrappers.h"
 #include "geometry/geometry.h"
+#include "geometry/kernel_binding.h"
 #include "model/model.h"
 #include "schema/schema_binding.h"
 
@@ -80,5 +81,6 @@ void Init_tessra(void) {
   init_entity_class();
   init_attributes_class();
   init_attribute_class();
+  tessra::geometry::define_kernel_classes();
   register_schema_modules();
 }

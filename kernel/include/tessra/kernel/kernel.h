@@ -10,6 +10,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -157,6 +158,14 @@ class MeshStream {
   // Blocks until the next result is ready. False once every product has
   // been handed out, or after cancel().
   bool next(Result& out);
+  // Like next(), waiting at most `timeout` and returning early after
+  // wake(): kReady with the result in `out`, kEnd where next() returns
+  // false, kWaiting when nothing was ready yet.
+  enum class Wait { kReady, kEnd, kWaiting };
+  Wait next_for(Result& out, std::chrono::milliseconds timeout);
+  // Makes the current or the next next_for() return at once (kWaiting when
+  // nothing is ready). Safe from any thread; the workers go on.
+  void wake();
   // Stops the workers soon; next() then returns false. Safe from any
   // thread.
   void cancel();
@@ -166,6 +175,7 @@ class MeshStream {
 
  private:
   void work();
+  bool take(Result& out);  // the next slot, with the lock held
 
   const Kernel& kernel_;
   std::vector<InstanceIndex> products_;
@@ -177,6 +187,7 @@ class MeshStream {
   std::size_t next_in_ = 0;           // next product a worker takes
   std::size_t next_out_ = 0;          // next product handed out
   std::atomic<bool> stop_{false};
+  bool woken_ = false;
   std::vector<std::thread> workers_;
 };
 
