@@ -4,8 +4,8 @@ Gem::Specification.new do |s|
   s.summary = "Read IFC building models from Ruby and turn their geometry into meshes"
   s.description = <<~DESC
     Tessra is a native extension that opens IFC files (STEP Part 21, schemas
-    IFC2x3, IFC2x2, IFC2x and IFC 2.0), gives every entity a typed Ruby class
-    with attribute readers, and evaluates placements, curves, profiles,
+    IFC4, IFC2x3, IFC2x2, IFC2x and IFC 2.0), gives every entity a typed Ruby
+    class with attribute readers, and evaluates placements, curves, profiles,
     extruded solids and face sets into plain Ruby Arrays.
   DESC
   s.authors = ["Tessra developers"]

@@ -1,12 +1,15 @@
 // Writes a synthetic IFC2X3 model of about the requested size: storeys of
 // walls, each wall with a placement chain, an extruded rectangle body, an
 // opening filled by a door, and a property set whose texts use the string
-// escapes (\X2\, \S\, \X\, '').
+// escapes (\X2\, \S\, \X\, ''). With --ifc4 the same model in IFC4:
+// predefined types on walls, openings and doors, and each door a
+// triangulated face set over a point list, as IFC4 exporters write them.
 //
-//   reader_bench_generate OUT.ifc SIZE_MB
+//   reader_bench_generate OUT.ifc SIZE_MB [--ifc4]
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -46,8 +49,9 @@ std::string guid(unsigned long long n) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s OUT.ifc SIZE_MB\n", argv[0]);
+  const bool ifc4 = argc == 4 && std::strcmp(argv[3], "--ifc4") == 0;
+  if (argc != 3 && !ifc4) {
+    std::fprintf(stderr, "usage: %s OUT.ifc SIZE_MB [--ifc4]\n", argv[0]);
     return 2;
   }
   const long long target = std::atoll(argv[2]) * 1024LL * 1024LL;
@@ -59,8 +63,14 @@ int main(int argc, char** argv) {
   std::fputs(
       "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('ViewDefinition [CoordinationView]'),'2;1');\n"
       "FILE_NAME('synthetic.ifc','2024-01-01T00:00:00',('Tessra bench'),('Tessra'),"
-      "'reader_bench_generate','Tessra','');\nFILE_SCHEMA(('IFC2X3'));\nENDSEC;\nDATA;\n",
+      "'reader_bench_generate','Tessra','');\n",
       f);
+  std::fputs(ifc4 ? "FILE_SCHEMA(('IFC4'));\nENDSEC;\nDATA;\n" : "FILE_SCHEMA(('IFC2X3'));\nENDSEC;\nDATA;\n",
+             f);
+  // Attributes IFC4 appends to walls, openings and doors.
+  const char* wall_tail = ifc4 ? ",.STANDARD." : "";
+  const char* opening_tail = ifc4 ? ",.OPENING." : "";
+  const char* door_tail = ifc4 ? ",.DOOR.,.SINGLE_SWING_LEFT.,$" : "";
   Writer w(f);
   unsigned long long guids = 0;
   auto g = [&] { return guid(++guids); };
@@ -114,8 +124,8 @@ int main(int argc, char** argv) {
       const auto rep =
           w.rec("IFCSHAPEREPRESENTATION(#%llu,'Body','SweptSolid',(#%llu))", ctx, solid);
       const auto shape = w.rec("IFCPRODUCTDEFINITIONSHAPE($,$,(#%llu))", rep);
-      const auto wall = w.rec("IFCWALLSTANDARDCASE('%s',#%llu,'Wand %d',$,$,#%llu,#%llu,'%d')",
-                              g().c_str(), owner, i, w_pl, shape, i);
+      const auto wall = w.rec("IFCWALLSTANDARDCASE('%s',#%llu,'Wand %d',$,$,#%llu,#%llu,'%d'%s)",
+                              g().c_str(), owner, i, w_pl, shape, i, wall_tail);
       // Opening in the wall, placed relative to it.
       const auto o_pt = w.rec("IFCCARTESIANPOINT((1000.,0.,0.))");
       const auto o_ax = w.rec("IFCAXIS2PLACEMENT3D(#%llu,$,$)", o_pt);
@@ -128,13 +138,27 @@ int main(int argc, char** argv) {
       const auto op_rep =
           w.rec("IFCSHAPEREPRESENTATION(#%llu,'Body','SweptSolid',(#%llu))", ctx, op_solid);
       const auto op_shape = w.rec("IFCPRODUCTDEFINITIONSHAPE($,$,(#%llu))", op_rep);
-      const auto opening = w.rec("IFCOPENINGELEMENT('%s',#%llu,'Opening',$,$,#%llu,#%llu,$)",
-                                 g().c_str(), owner, o_pl, op_shape);
+      const auto opening = w.rec("IFCOPENINGELEMENT('%s',#%llu,'Opening',$,$,#%llu,#%llu,$%s)",
+                                 g().c_str(), owner, o_pl, op_shape, opening_tail);
       w.rec("IFCRELVOIDSELEMENT('%s',#%llu,$,$,#%llu,#%llu)", g().c_str(), owner, wall, opening);
       // Door filling the opening.
       const auto d_pl = w.rec("IFCLOCALPLACEMENT(#%llu,#%llu)", o_pl, world);
-      const auto door = w.rec("IFCDOOR('%s',#%llu,'T\\S\\|r %d',$,$,#%llu,$,$,2100.,900.)",
-                              g().c_str(), owner, i, d_pl);
+      unsigned long long d_shape = 0;
+      if (ifc4) {
+        const auto d_pts = w.rec(
+            "IFCCARTESIANPOINTLIST3D(((0.,0.,0.),(900.,0.,0.),(900.,50.,0.),(0.,50.,0.),"
+            "(0.,0.,2100.),(900.,0.,2100.),(900.,50.,2100.),(0.,50.,2100.)))");
+        const auto d_faces = w.rec(
+            "IFCTRIANGULATEDFACESET(#%llu,$,.T.,((1,3,2),(1,4,3),(5,6,7),(5,7,8),(1,2,6),(1,6,5),"
+            "(2,3,7),(2,7,6),(3,4,8),(3,8,7),(4,1,5),(4,5,8)),$)",
+            d_pts);
+        const auto d_rep =
+            w.rec("IFCSHAPEREPRESENTATION(#%llu,'Body','Tessellation',(#%llu))", ctx, d_faces);
+        d_shape = w.rec("IFCPRODUCTDEFINITIONSHAPE($,$,(#%llu))", d_rep);
+      }
+      const std::string d_body = d_shape ? "#" + std::to_string(d_shape) : "$";
+      const auto door = w.rec("IFCDOOR('%s',#%llu,'T\\S\\|r %d',$,$,#%llu,%s,$,2100.,900.%s)",
+                              g().c_str(), owner, i, d_pl, d_body.c_str(), door_tail);
       w.rec("IFCRELFILLSELEMENT('%s',#%llu,$,$,#%llu,#%llu)", g().c_str(), owner, opening, door);
       // Property set with encoded strings.
       const auto p1 = w.rec(

@@ -1,6 +1,7 @@
-# Builds tessra.so with the project's CMake build, so that the gem, the test
-# suites and the sanitizer runs share one build description. RubyGems runs
-# this script, then `make` and `make install sitearchdir=... sitelibdir=...`.
+# Builds tessra.so and tessra/ifc4.so (what `require "tessra/ifc4"` loads)
+# with the project's CMake build, so that the gem, the test suites and the
+# sanitizer runs share one build description. RubyGems runs this script,
+# then `make` and `make install sitearchdir=... sitelibdir=...`.
 require "rbconfig"
 require "shellwords"
 
@@ -28,15 +29,18 @@ File.write("Makefile", <<~MAKE)
 
   tessra.#{dlext}:
   \t#{configure.shelljoin}
-  \t#{cmake} --build #{build.shellescape} --target tessra_ext -j #{jobs}
+  \t#{cmake} --build #{build.shellescape} --target tessra_ext tessra_ifc4_ext -j #{jobs}
   \tcp #{File.join(build, "ruby", "tessra.#{dlext}").shellescape} tessra.#{dlext}
+  \tmkdir -p tessra
+  \tcp #{File.join(build, "ruby", "tessra", "ifc4.#{dlext}").shellescape} tessra/ifc4.#{dlext}
 
   install: tessra.#{dlext}
-  \tmkdir -p $(RUBYARCHDIR)
+  \tmkdir -p $(RUBYARCHDIR)/tessra
   \tcp tessra.#{dlext} $(RUBYARCHDIR)/tessra.#{dlext}
+  \tcp tessra/ifc4.#{dlext} $(RUBYARCHDIR)/tessra/ifc4.#{dlext}
 
   clean:
-  \trm -rf #{build.shellescape} tessra.#{dlext}
+  \trm -rf #{build.shellescape} tessra.#{dlext} tessra
 
   distclean: clean
   \trm -f Makefile

@@ -9,6 +9,7 @@ extern const SchemaTables kSchemaIfc20;
 extern const SchemaTables kSchemaIfc2x;
 extern const SchemaTables kSchemaIfc2x2;
 extern const SchemaTables kSchemaIfc2x3;
+extern const SchemaTables kSchemaIfc4;
 }  // namespace tables
 
 namespace {
@@ -20,6 +21,7 @@ const Schema kSchemas[] = {
     {SchemaId::Ifc2x, &tables::kSchemaIfc2x},
     {SchemaId::Ifc2x2, &tables::kSchemaIfc2x2},
     {SchemaId::Ifc2x3, &tables::kSchemaIfc2x3},
+    {SchemaId::Ifc4, &tables::kSchemaIfc4},
 };
 
 }  // namespace

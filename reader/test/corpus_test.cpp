@@ -60,23 +60,46 @@ const std::set<std::pair<std::string, std::uint64_t>> kWrongParameterCount = {
 
 }  // namespace
 
-TEST(Corpus, SampleFilesMatchAnIndependentCount) {
-  DIR* d = opendir(TESSRA_SAMPLES_DIR);
-  if (d == nullptr) GTEST_SKIP() << "no sample files at " << TESSRA_SAMPLES_DIR;
+std::vector<std::string> ifc_files(const std::string& dir) {
   std::vector<std::string> files;
+  DIR* d = opendir(dir.c_str());
+  if (d == nullptr) return files;
   while (dirent* e = readdir(d)) {
     const std::string n = e->d_name;
-    if (n.size() > 4 && n.compare(n.size() - 4, 4, ".ifc") == 0) files.push_back(n);
+    if (n.size() > 4 && n.compare(n.size() - 4, 4, ".ifc") == 0) files.push_back(dir + "/" + n);
   }
   closedir(d);
-  ASSERT_FALSE(files.empty());
+  return files;
+}
+
+// The development set and its IFC4 part (ifc4/).
+TEST(Corpus, SampleFilesMatchAnIndependentCount) {
+  std::vector<std::string> files = ifc_files(TESSRA_SAMPLES_DIR);
+  if (files.empty()) GTEST_SKIP() << "no sample files at " << TESSRA_SAMPLES_DIR;
+  const std::vector<std::string> ifc4 = ifc_files(std::string(TESSRA_SAMPLES_DIR) + "/ifc4");
+  files.insert(files.end(), ifc4.begin(), ifc4.end());
   Record r;
-  for (const std::string& f : files) {
-    SCOPED_TRACE(f);
-    const std::string path = std::string(TESSRA_SAMPLES_DIR) + "/" + f;
+  std::size_t ifc4_files = 0;
+  for (const std::string& path : files) {
+    const std::string f = path.substr(path.rfind('/') + 1);
+    SCOPED_TRACE(path);
     OpenResult res = Model::open_file(path);
     ASSERT_TRUE(res.model) << res.error;
     const Model& m = *res.model;
+    if (upper(std::string(m.schema_name())) == "IFC4") {
+      // IFC4 files are read with the IFC4 schema: every record is known to
+      // it and the file opens in strict mode too.
+      ++ifc4_files;
+      ASSERT_NE(m.schema(), nullptr);
+      EXPECT_EQ(m.schema()->id(), SchemaId::Ifc4);
+      for (InstanceIndex i = 0; i < m.size(); ++i) {
+        EXPECT_TRUE(m.entity_type(i)) << "#" << m.id(i) << " " << m.file_type(i).name;
+      }
+      OpenOptions strict;
+      strict.strict = true;
+      OpenResult again = Model::open_file(path, strict);
+      EXPECT_TRUE(again.model) << again.error;
+    }
     std::ifstream in(path, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
@@ -104,5 +127,8 @@ TEST(Corpus, SampleFilesMatchAnIndependentCount) {
         EXPECT_EQ(r.size(), t.attribute_count()) << "#" << m.id(i) << " " << t.name();
       }
     }
+  }
+  if (!ifc4.empty()) {
+    EXPECT_GT(ifc4_files, 0u);
   }
 }

@@ -221,10 +221,10 @@ TEST(Header, FieldsAreDecoded) {
 
 TEST(Header, UnknownSchemaStillOpens) {
   auto m =
-      open_text("ISO-10303-21;HEADER;FILE_SCHEMA(('IFC4'));ENDSEC;DATA;#1=IFCWALL('x',$);ENDSEC;");
+      open_text("ISO-10303-21;HEADER;FILE_SCHEMA(('IFC4X3_ADD2'));ENDSEC;DATA;#1=IFCWALL('x',$);ENDSEC;");
   ASSERT_TRUE(m);
   EXPECT_EQ(m->schema(), nullptr);
-  EXPECT_EQ(m->schema_name(), "IFC4");
+  EXPECT_EQ(m->schema_name(), "IFC4X3_ADD2");
   EXPECT_EQ(m->type_name(0), "IFCWALL");
   EXPECT_FALSE(m->entity_type(0));
   EXPECT_EQ(m->instances_named("IfcWall").size(), 1u);
@@ -466,6 +466,7 @@ TEST(Schemas, EachSchemaOpensItsFile) {
       {"y_ifc2x2.ifc", SchemaId::Ifc2x2, "IfcWallStandardCase", 8},
       {"y_ifc2x.ifc", SchemaId::Ifc2x, "IfcWallStandardCase", 8},
       {"y_ifc20.ifc", SchemaId::Ifc20Longform, "IfcWall", 12},
+      {"y_ifc4.ifc", SchemaId::Ifc4, "IfcWallStandardCase", 9},
   };
   for (const auto& [file, id, wall, count] : cases) {
     SCOPED_TRACE(file);
@@ -498,6 +499,36 @@ TEST(Schemas, EachSchemaOpensItsFile) {
   EXPECT_FALSE(material.attributes_known());
   EXPECT_EQ(material.attribute_count(), 0u);
   EXPECT_EQ(m->find_global_id("3Z!#%abcdefghij'klm"), m->find(7));
+}
+
+// Types and attributes IFC4 added: the wall's predefined type, the derived
+// unit dimensions, nested index lists and typed values in a select list.
+TEST(Schemas, Ifc4TypesAndAttributes) {
+  auto m = must_open("y_ifc4.ifc");
+  ASSERT_TRUE(m);
+  Record r = decode(*m, 4);
+  const EntityType wall = m->entity_type(m->find(4));
+  EXPECT_EQ(wall.attribute(8).name, "PredefinedType");
+  EXPECT_EQ(wall.attribute(8).type.name(), "IfcWallTypeEnum");
+  EXPECT_EQ(r[8].enumeration(), "SOLIDWALL");
+  EXPECT_GE(wall.attribute(8).type.find_literal("solidwall"), 0);
+
+  EXPECT_TRUE(m->entity_type(m->find(1)).attribute(0).derived);
+
+  const EntityType faces = m->entity_type(m->find(3));
+  const int index = faces.find_attribute("CoordIndex");
+  ASSERT_EQ(index, 3);
+  EXPECT_EQ(faces.attribute(3).type.name(), "LIST [1:?] OF LIST [3:3] OF IfcPositiveInteger");
+  r = decode(*m, 3);
+  EXPECT_EQ(r[3].at(0).at(2).integer(), 3);
+  EXPECT_EQ(m->resolve(r[0]), m->find(2));
+
+  r = decode(*m, 6);
+  const TypeInfo segment = m->typed_value_type(r[1].at(1));
+  EXPECT_EQ(segment.name(), "IfcArcIndex");
+  EXPECT_TRUE(m->entity_type(m->find(6)).attribute(1).type.element().select_accepts(segment));
+  r = decode(*m, 7);
+  EXPECT_EQ(m->typed_value_type(r[2]).underlying().name(), "IfcRatioMeasure");
 }
 
 TEST(Open, StrictModeFailsOnFirstSkip) {

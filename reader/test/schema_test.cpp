@@ -30,6 +30,7 @@ TEST(SchemaTables, CountsAndNames) {
       {SchemaId::Ifc2x, "IFC2X_FINAL", 370},
       {SchemaId::Ifc2x2, "IFC2X2_FINAL", 629},
       {SchemaId::Ifc2x3, "IFC2X3", 653},
+      {SchemaId::Ifc4, "IFC4", 776},
   };
   for (const auto& [id, name, count] : cases) {
     const Schema& s = Schema::get(id);
@@ -61,7 +62,8 @@ TEST(SchemaTables, CountsAndNames) {
       }
     }
   }
-  EXPECT_EQ(Schema::find("IFC4"), nullptr);
+  EXPECT_EQ(Schema::find("IFC4X3_ADD2"), nullptr);
+  EXPECT_EQ(Schema::find("IFC4_ADD2_TC1"), nullptr);  // the EXPRESS name, never written in files
   EXPECT_EQ(Schema::find("IFC2X3_FINAL"), nullptr);
 }
 

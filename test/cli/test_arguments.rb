@@ -67,8 +67,8 @@ class TestArguments < Minitest::Test
       write("model.ifc.gz", "\x1f\x8b\x08rest".b) => "a gzip archive",
       write("model.ifcxml", "<?xml version=\"1.0\"?><ifcXML/>") => "ifcXML is not read",
       write("noschema.ifc", STEP_HEAD + "ENDSEC;\n") => "no FILE_SCHEMA in the header",
-      write("ifc4.ifc", STEP_HEAD + "FILE_SCHEMA(('IFC4'));\nENDSEC;\nDATA;\nENDSEC;\n") =>
-        "unsupported schema IFC4 (Tessra reads IFC2X3, IFC2X2_FINAL, IFC2X_FINAL, IFC20_LONGFORM)",
+      write("ifc4x3.ifc", STEP_HEAD + "FILE_SCHEMA(('IFC4X3_ADD2'));\nENDSEC;\nDATA;\nENDSEC;\n") =>
+        "unsupported schema IFC4X3_ADD2 (Tessra reads IFC4, IFC2X3, IFC2X2_FINAL, IFC2X_FINAL, IFC20_LONGFORM)",
       write("ap214.stp", STEP_HEAD + "FILE_SCHEMA(('AUTOMOTIVE_DESIGN { 1 0 10303 214 1 1 1 1 }'));\nENDSEC;\n") =>
         "unsupported schema AUTOMOTIVE_DESIGN"
     }

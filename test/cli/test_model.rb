@@ -40,6 +40,17 @@ class TestModel < Minitest::Test
     assert_equal({ "count" => 0, "records" => [] }, info["skipped"])
   end
 
+  # The command loads the IFC4 binding: an IFC4 model reads like the others.
+  def test_info_of_an_ifc4_model
+    skip_unless_extension(MODEL_API)
+    path = File.join(ROOT, "server", "test", "data", "model-ifc4.ifc")
+    info = info_json(path)
+    assert_equal "IFC4", info["schema"]
+    assert_equal "millimetre (0.001 metre)", info["units"]["LENGTHUNIT"]
+    assert_equal 1, info["types"]["IfcTriangulatedFaceSet"]
+    assert_equal({ "with_shape" => 1, "without_shape" => 0 }, info["products"]["by_type"]["IfcWallStandardCase"])
+  end
+
   # A record the reader cannot parse is skipped, not fatal; info names it.
   def test_info_lists_skipped_records
     skip_unless_extension(MODEL_API)

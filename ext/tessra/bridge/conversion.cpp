@@ -9,6 +9,9 @@ namespace {
 constexpr VARTYPE kVariantRef = VT_BYREF | VT_VARIANT;
 // By-reference chains longer than this are refused rather than followed.
 constexpr int kMaxReferenceSteps = 64;
+// Arrays nested deeper than this (lists of lists, as IFC4 point and index
+// lists are) are refused rather than walked.
+constexpr int kMaxArrayDepth = 64;
 
 [[noreturn]] void raise_unsupported_type(VARTYPE vt) {
   rb_raise(rb_eException, "unsupported data type in Attribute::value (%x)", unsigned(vt));
@@ -54,7 +57,11 @@ struct ArrayWalk {
   LONG upper;
   int32_t node_type;
   const DispHandle* handle;
+  int depth;  // 1 for the attribute's own array
 };
+
+VALUE nested_array_to_ruby(const VARIANT* value, int32_t node_type, const DispHandle* handle,
+                           int depth);
 
 size_t element_size(VARTYPE element) {
   switch (element) {
@@ -106,10 +113,16 @@ VALUE convert_element(const void* element, VARTYPE type, const ArrayWalk* walk) 
     case VT_BOOL:
       return *static_cast<const VARIANT_BOOL*>(element) ? Qtrue : Qfalse;
     case VT_VARIANT: {
+      // An element that is itself an array (a list of lists) becomes a
+      // nested Ruby Array.
+      const VARIANT* inner = static_cast<const VARIANT*>(element);
+      if ((inner->vt & VT_ARRAY) && walk->depth < kMaxArrayDepth) {
+        return nested_array_to_ruby(inner, walk->node_type, walk->handle, walk->depth + 1);
+      }
       VARIANT reference;
       VariantInit(&reference);
       reference.vt = kVariantRef;
-      reference.pvarVal = static_cast<VARIANT*>(const_cast<void*>(element));
+      reference.pvarVal = const_cast<VARIANT*>(inner);
       return variant_to_ruby(&reference, walk->node_type, walk->handle);
     }
     case VT_UI1:
@@ -139,6 +152,22 @@ VALUE walk_array(VALUE data) {
 VALUE unlock_array(VALUE data) {
   SafeArrayUnlock(reinterpret_cast<ArrayWalk*>(data)->array);
   return Qnil;
+}
+
+VALUE nested_array_to_ruby(const VARIANT* value, int32_t node_type, const DispHandle* handle,
+                           int depth) {
+  if (!(value->vt & VT_ARRAY)) return Qnil;
+  SAFEARRAY* array =
+      (value->vt & VT_BYREF) ? (value->pparray ? *value->pparray : nullptr) : value->parray;
+  if (!array) return Qnil;
+  ArrayWalk walk{array, value->vt, 0, -1, node_type, handle, depth};
+  if (SafeArrayGetLBound(array, 1, &walk.lower) != S_OK ||
+      SafeArrayGetUBound(array, 1, &walk.upper) != S_OK) {
+    return Qnil;
+  }
+  if (SafeArrayLock(array) != S_OK) return Qnil;
+  return rb_ensure(walk_array, reinterpret_cast<VALUE>(&walk), unlock_array,
+                   reinterpret_cast<VALUE>(&walk));
 }
 
 VALUE wrap_entity_class(IDispatch* entity, const DispHandle* parent) {
@@ -214,18 +243,7 @@ VALUE variant_to_ruby(const VARIANT* value, int32_t node_type, const DispHandle*
 }
 
 VALUE array_to_ruby(const VARIANT* value, int32_t node_type, const DispHandle* handle) {
-  if (!(value->vt & VT_ARRAY)) return Qnil;
-  SAFEARRAY* array =
-      (value->vt & VT_BYREF) ? (value->pparray ? *value->pparray : nullptr) : value->parray;
-  if (!array) return Qnil;
-  ArrayWalk walk{array, value->vt, 0, -1, node_type, handle};
-  if (SafeArrayGetLBound(array, 1, &walk.lower) != S_OK ||
-      SafeArrayGetUBound(array, 1, &walk.upper) != S_OK) {
-    return Qnil;
-  }
-  if (SafeArrayLock(array) != S_OK) return Qnil;
-  return rb_ensure(walk_array, reinterpret_cast<VALUE>(&walk), unlock_array,
-                   reinterpret_cast<VALUE>(&walk));
+  return nested_array_to_ruby(value, node_type, handle, 1);
 }
 
 VALUE wrap_entity(IDispatch* entity, const DispHandle* parent) {

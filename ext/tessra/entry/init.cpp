@@ -1,6 +1,7 @@
 // The entry point: Ruby calls Init_tessra once when a script loads tessra.so.
 #include <ruby.h>
 
+#include "entry/schema_on_request.h"
 #include "entry/schema_table.h"
 #include "entry/type_symbols.h"
 #include "entry/wrappers.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-VALUE schema_table[5] = {Qnil, Qnil, Qnil, Qnil, Qnil};
+VALUE schema_table[kSchemaSlots] = {Qnil, Qnil, Qnil, Qnil, Qnil, Qnil};
 
 void define_global_constants() {
   static const struct {
@@ -50,15 +51,28 @@ void define_helper_modules() {
 
 void register_schema_modules() {
   for (VALUE& entry : schema_table) rb_gc_register_address(&entry);
-  VALUE out[5] = {Qnil, Qnil, Qnil, Qnil, Qnil};
-  register_schemas(tessra_cEntity, out);
-  for (int id = kSchemaIfc20; id <= kSchemaIfc2x3; ++id) schema_table[id] = out[id];
+  register_schemas(tessra_cEntity, schema_table);
+}
+
+// The hook behind `require "tessra/ifc4"`: called with a schema module name,
+// registers that schema and answers its module (nil for an unknown name).
+VALUE schema_on_request(RB_BLOCK_CALL_FUNC_ARGLIST(module_name, unused)) {
+  const char* name = StringValueCStr(module_name);
+  const int32_t id = register_schema_on_request(name, tessra_cEntity, schema_table);
+  return id == 0 ? Qnil : schema_table[id];
+}
+
+// Kept in an instance variable of Entity whose name is not a Ruby instance
+// variable name, so that no script sees it and `require "tessra"` defines
+// nothing beyond its fixed surface.
+void define_schema_on_request_hook() {
+  rb_ivar_set(tessra_cEntity, rb_intern(kSchemaOnRequestHook), rb_proc_new(schema_on_request, Qnil));
 }
 
 }  // namespace
 
 VALUE schema_module(int32_t schema_id) {
-  if (schema_id < kSchemaIfc20 || schema_id > kSchemaIfc2x3) return Qnil;
+  if (schema_id < kSchemaIfc20 || schema_id >= kSchemaSlots) return Qnil;
   return schema_table[schema_id];
 }
 
@@ -83,4 +97,5 @@ void Init_tessra(void) {
   init_attribute_class();
   tessra::geometry::define_kernel_classes();
   register_schema_modules();
+  define_schema_on_request_hook();
 }

@@ -11,9 +11,10 @@ enum SchemaId : int32_t {
   kSchemaIfc2x = 2,
   kSchemaIfc2x2 = 3,
   kSchemaIfc2x3 = 4,
+  kSchemaIfc4 = 5,  // registered only when a script requires "tessra/ifc4"
 };
 
-// The schema module of an id 1..4, or Qnil when the id is out of range or the
+// The schema module of an id 1..5, or Qnil when the id is out of range or the
 // schema binding has not registered that schema.
 VALUE schema_module(int32_t schema_id);
 

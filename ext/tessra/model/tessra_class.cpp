@@ -73,7 +73,8 @@ VALUE tessra_set_base64_string(VALUE self, VALUE text) {
   return put_string(self, u"Base64String", text);
 }
 
-// The schema id of a schema name, 0 when it is none of the four.
+// The schema id of a schema name, 0 when it is none of the five or when its
+// schema module is not registered (IFC4 before `require "tessra/ifc4"`).
 int32_t schema_id_of(VALUE schema_name) {
   static const struct {
     const char* name;
@@ -83,6 +84,7 @@ int32_t schema_id_of(VALUE schema_name) {
       {"ifc2x2_final", kSchemaIfc2x2},
       {"ifc2x_final", kSchemaIfc2x},
       {"ifc20_longform", kSchemaIfc20},
+      {"ifc4", kSchemaIfc4},
   };
   VALUE lower = rb_str_dup(schema_name);
   char* bytes = RSTRING_PTR(lower);
@@ -92,7 +94,7 @@ int32_t schema_id_of(VALUE schema_name) {
   }
   for (const auto& s : schemas) {
     if (long(std::strlen(s.name)) == length && std::memcmp(s.name, bytes, size_t(length)) == 0) {
-      return s.id;
+      return NIL_P(schema_module(s.id)) ? kSchemaUnknown : s.id;
     }
   }
   return kSchemaUnknown;

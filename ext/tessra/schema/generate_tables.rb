@@ -19,12 +19,15 @@
 HERE = File.expand_path(__dir__)
 OUT_DIR = ARGV[0] || File.join(HERE, "generated")
 
-# Registration order, with the schema id each module gets.
+# Registration order, with the schema id each module gets and whether it is
+# registered when the extension loads or only when a script asks for it
+# (`require "tessra/ifc4"`).
 SCHEMAS = [
-  ["SCHEMA_IFC2X3", 4],
-  ["SCHEMA_IFC2X2_FINAL", 3],
-  ["SCHEMA_IFC2X_FINAL", 2],
-  ["SCHEMA_IFC20_longform", 1]
+  ["SCHEMA_IFC2X3", 4, :at_load],
+  ["SCHEMA_IFC2X2_FINAL", 3, :at_load],
+  ["SCHEMA_IFC2X_FINAL", 2, :at_load],
+  ["SCHEMA_IFC20_longform", 1, :at_load],
+  ["SCHEMA_IFC4", 5, :on_request]
 ].freeze
 
 ROOT = "Entity"
@@ -41,9 +44,9 @@ def fail!(message)
   exit 1
 end
 
-Schema = Struct.new(:module_name, :id, :classes, :enums, :order)
+Schema = Struct.new(:module_name, :id, :on_request, :classes, :enums, :order)
 
-def read_schema(module_name, id)
+def read_schema(module_name, id, load)
   classes = {}
   enums = {}
   path = File.join(HERE, "tables", "#{module_name}.txt")
@@ -72,7 +75,7 @@ def read_schema(module_name, id)
       fail!("#{where}: unknown line kind #{kind.inspect}")
     end
   end
-  Schema.new(module_name, id, classes, enums, definition_order(module_name, classes))
+  Schema.new(module_name, id, load == :on_request, classes, enums, definition_order(module_name, classes))
 end
 
 def definition_order(module_name, classes)
@@ -95,7 +98,7 @@ def definition_order(module_name, classes)
   order
 end
 
-schemas = SCHEMAS.map { |name, id| read_schema(name, id) }
+schemas = SCHEMAS.map { |name, id, load| read_schema(name, id, load) }
 
 # Distinct attribute names, each with its own reader routine (index).
 attributes = schemas.flat_map { |s| s.classes.values.flat_map { |_, a| a } }.uniq.sort
@@ -136,7 +139,8 @@ schemas.each do |s|
                    class_attribute_ids.size, own.size]
     class_attribute_ids.concat(own.map { |a| attribute_index[a] })
   end
-  schema_rows << [string_index[s.module_name], s.id, first_enum, s.enums.size, first_class, s.classes.size]
+  schema_rows << [string_index[s.module_name], s.id, s.on_request ? "true" : "false", first_enum, s.enums.size,
+                  first_class, s.classes.size]
 end
 [literal_ids.size, class_attribute_ids.size, class_rows.size].each do |n|
   fail!("table too large for 16-bit indices") if n >= 0xFFFF
@@ -156,7 +160,7 @@ header = <<~CXX
   // generated, do not edit: made by ext/tessra/schema/generate_tables.rb from
   // ext/tessra/schema/tables/*.txt.
   //
-  // The four IFC schemas as the extension registers them: schema modules,
+  // The IFC schemas as the extension registers them: schema modules,
   // enumeration modules with their literals, and entity classes in definition
   // order with their superclass and own attributes. All names live once in
   // kText; the tables refer to them by string id.
@@ -171,6 +175,7 @@ header = <<~CXX
   struct SchemaRow {
     uint16_t module_name;  // string id
     uint8_t schema_id;     // slot of the schema module in the schema table
+    bool on_request;       // registered when a script asks, not at load
     uint16_t first_enum, enum_count;    // rows of kEnums
     uint16_t first_class, class_count;  // rows of kClasses
   };

@@ -1,11 +1,13 @@
-// Registers the four schema modules from the static tables of
+// Registers the schema modules from the static tables of
 // generated/schema_tables.h: per schema its enumeration modules, then its
 // entity classes in definition order, each under its superclass, including
-// its helper module and carrying one arity-0 reader per own attribute.
+// its helper module and carrying one arity-0 reader per own attribute. The
+// schemas of the specification register at load; IFC4 when asked.
 #include "schema/schema_binding.h"
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <utility>
 
 #include "bridge/dispatch.h"
@@ -38,9 +40,9 @@ constexpr bool tables_are_consistent() {
   }
   std::size_t next_enum = 0;
   std::size_t next_class = 0;
-  bool slot_taken[kSchemaCount + 1] = {};
+  bool slot_taken[kSchemaSlots] = {};
   for (const SchemaRow& s : kSchemas) {
-    if (!is_string(s.module_name) || s.schema_id < 1 || s.schema_id > kSchemaCount) return false;
+    if (!is_string(s.module_name) || s.schema_id < 1 || s.schema_id >= kSchemaSlots) return false;
     if (slot_taken[s.schema_id]) return false;
     slot_taken[s.schema_id] = true;
     if (s.first_enum != next_enum || s.first_class != next_class) return false;
@@ -122,23 +124,46 @@ void define_classes(VALUE schema_module, const SchemaRow& schema, VALUE entity_c
   }
 }
 
+// Method names are interned when a class first needs them, so that names
+// only a schema registered on request uses cost nothing at load. Static
+// storage: an exception raised by the interpreter while defining unwinds
+// past the registration frames, which must not own anything that needs a
+// destructor. The classes stay reachable through their schema module's
+// constants, so the VALUEs kept here need no GC protection.
+ID method_ids[kAttributeCount];
+VALUE classes[kClassCount];
+
+VALUE register_schema(const SchemaRow& schema, VALUE entity_class) {
+  for (std::size_t c = schema.first_class; c < schema.first_class + schema.class_count; ++c) {
+    const ClassRow& row = kClasses[c];
+    for (std::size_t a = row.first_attribute; a < row.first_attribute + row.attribute_count; ++a) {
+      const uint16_t attribute = kClassAttributes[a];
+      if (method_ids[attribute] == 0) {
+        method_ids[attribute] =
+            rb_intern2(text(kAttributes[attribute].method), text_length(kAttributes[attribute].method));
+      }
+    }
+  }
+  VALUE schema_module = rb_define_module(text(schema.module_name));
+  define_enumerations(schema_module, schema);
+  define_classes(schema_module, schema, entity_class, method_ids, classes);
+  return schema_module;
+}
+
 }  // namespace
 
-void register_schemas(VALUE entity_class, VALUE out[5]) {
-  // Static storage: an exception raised by the interpreter while defining
-  // unwinds past this frame, which must not own anything that needs a
-  // destructor. The classes stay reachable through their schema module's
-  // constants, so the VALUEs kept here need no GC protection.
-  static ID method_ids[kAttributeCount];
-  static VALUE classes[kClassCount];
-  // Method names are interned once; many classes share them.
-  for (std::size_t a = 0; a < kAttributeCount; ++a) {
-    method_ids[a] = rb_intern2(text(kAttributes[a].method), text_length(kAttributes[a].method));
-  }
+void register_schemas(VALUE entity_class, VALUE out[kSchemaSlots]) {
   for (const SchemaRow& schema : kSchemas) {
-    VALUE schema_module = rb_define_module(text(schema.module_name));
-    define_enumerations(schema_module, schema);
-    define_classes(schema_module, schema, entity_class, method_ids, classes);
-    out[schema.schema_id] = schema_module;
+    if (!schema.on_request) out[schema.schema_id] = register_schema(schema, entity_class);
   }
+}
+
+int32_t register_schema_on_request(const char* module_name, VALUE entity_class,
+                                   VALUE out[kSchemaSlots]) {
+  for (const SchemaRow& schema : kSchemas) {
+    if (!schema.on_request || std::strcmp(text(schema.module_name), module_name) != 0) continue;
+    if (NIL_P(out[schema.schema_id])) out[schema.schema_id] = register_schema(schema, entity_class);
+    return schema.schema_id;
+  }
+  return 0;
 }

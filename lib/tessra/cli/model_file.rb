@@ -8,7 +8,7 @@ module TessraCLI
   # opened so that a missing file, a file that is not IFC and a schema that
   # Tessra does not read each get a message of their own.
   module FileCheck
-    SCHEMAS = %w[IFC2X3 IFC2X2_FINAL IFC2X_FINAL IFC20_LONGFORM].freeze
+    SCHEMAS = %w[IFC4 IFC2X3 IFC2X2_FINAL IFC2X_FINAL IFC20_LONGFORM].freeze
     HEAD_BYTES = 64 * 1024
 
     module_function
@@ -107,16 +107,18 @@ module TessraCLI
     end
   end
 
-  # Access to the native extension: loading it with a clear message when it
-  # is missing, and turning the exceptions it raises into command errors.
+  # Access to the native extension: loading it (with its IFC4 binding) with a
+  # clear message when it is missing, and turning the exceptions it raises
+  # into command errors.
   module Extension
     module_function
 
     def load!
-      return if defined?(::Tessra) && ::Tessra.method_defined?(:open_design)
+      return if defined?(::Tessra) && ::Tessra.method_defined?(:open_design) && defined?(::SCHEMA_IFC4)
 
       begin
         require "tessra"
+        require "tessra/ifc4"
       rescue LoadError => e
         raise Error, "cannot load the Tessra extension (#{e.message}); build it with bin/demo or install the gem"
       end

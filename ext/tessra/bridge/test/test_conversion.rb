@@ -132,11 +132,14 @@ class TestValueConversion < Minitest::Test
     assert_equal [], value_of([:array, :date, 0, []]), "no element, nothing to refuse"
   end
 
-  def test_nested_arrays_are_not_walked
-    spec = [:array, :variant, 0, [[:array, :i4, 0, [1, 2]]]]
-    assert_raises_exactly(Exception, "unsupported data type in Attribute::value (2003)") { value_of(spec) }
-    spec = [:array, :variant, 0, [[:array, :variant, 0, [1]]]]
-    assert_raises_exactly(Exception, "unsupported data type in Attribute::value (200c)") { value_of(spec) }
+  # Lists of lists (IFC4 point and index lists) become nested Arrays; a
+  # nesting deeper than 64 arrays is refused.
+  def test_nested_arrays_become_nested_arrays
+    spec = [:array, :variant, 0, [[:array, :i4, 0, [1, 2]], [:array, :variant, 0, [[:array, :r8, 0, [0.5]], 3]]]]
+    assert_equal [[1, 2], [[0.5], 3]], value_of(spec)
+    deep = (1..64).inject([:array, :i4, 0, [7]]) { |inner, _| [:array, :variant, 0, [inner]] }
+    assert_raises_exactly(Exception, "unsupported data type in Attribute::value (2003)") { value_of(deep) }
+    assert_equal [7], value_of(deep[3][0]).flatten
   end
 
   def test_a_raise_during_a_walk_leaves_nothing_held

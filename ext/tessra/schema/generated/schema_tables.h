@@ -1,7 +1,7 @@
 // generated, do not edit: made by ext/tessra/schema/generate_tables.rb from
 // ext/tessra/schema/tables/*.txt.
 //
-// The four IFC schemas as the extension registers them: schema modules,
+// The IFC schemas as the extension registers them: schema modules,
 // enumeration modules with their literals, and entity classes in definition
 // order with their superclass and own attributes. All names live once in
 // kText; the tables refer to them by string id.
@@ -16,6 +16,7 @@ namespace schema_tables {
 struct SchemaRow {
   uint16_t module_name;  // string id
   uint8_t schema_id;     // slot of the schema module in the schema table
+  bool on_request;       // registered when a script asks, not at load
   uint16_t first_enum, enum_count;    // rows of kEnums
   uint16_t first_class, class_count;  // rows of kClasses
 };
@@ -39,18 +40,19 @@ struct AttributeRow {
 
 inline constexpr uint16_t kNoSuperclass = 0xFFFF;
 
-inline constexpr std::size_t kSchemaCount = 4;
-inline constexpr std::size_t kStringCount = 6532;
-inline constexpr std::size_t kEnumCount = 528;
-inline constexpr std::size_t kLiteralCount = 4167;
-inline constexpr std::size_t kClassCount = 1942;
-inline constexpr std::size_t kClassAttributeCount = 4382;
-inline constexpr std::size_t kAttributeCount = 1510;
+inline constexpr std::size_t kSchemaCount = 5;
+inline constexpr std::size_t kStringCount = 7709;
+inline constexpr std::size_t kEnumCount = 735;
+inline constexpr std::size_t kLiteralCount = 5799;
+inline constexpr std::size_t kClassCount = 2718;
+inline constexpr std::size_t kClassAttributeCount = 5873;
+inline constexpr std::size_t kAttributeCount = 1691;
 
 // Every name, each ended by a NUL, in ascending byte order.
 inline constexpr char kText[] =
     "ABSORBEDDOSEUNIT\0"
     "ACCELERATIONUNIT\0"
+    "ACCESS\0"
     "ACCESSORY\0"
     "ACCESSORY_ASSEMBLY\0"
     "ACTIVE\0"
@@ -67,13 +69,16 @@ inline constexpr char kText[] =
     "ADIABATICRIGIDMEDIA\0"
     "ADIABATICULTRASONIC\0"
     "ADIABATICWETTEDELEMENT\0"
+    "ADMINISTRATION\0"
     "ADVICE_CAUTION\0"
     "ADVICE_NOTE\0"
     "ADVICE_WARNING\0"
     "ADVISORY\0"
     "AED\0"
     "AES\0"
+    "AGGREGATES\0"
     "AHEAD\0"
+    "AIRCONDITIONING\0"
     "AIRCONDITIONINGUNIT\0"
     "AIRCOOLED\0"
     "AIREXCHANGERATE\0"
@@ -81,6 +86,7 @@ inline constexpr char kText[] =
     "AIRHANDLER\0"
     "AIRPARTICLEFILTER\0"
     "AIRRELEASE\0"
+    "AIRSTATION\0"
     "ALARMPANEL\0"
     "ALTERNATING\0"
     "ALUMINIUM\0"
@@ -89,15 +95,21 @@ inline constexpr char kText[] =
     "AMMETER\0"
     "AMOUNTOFSUBSTANCEUNIT\0"
     "AMPERE\0"
+    "AMPLIFIER\0"
+    "ANCHORBOLT\0"
+    "ANCHORING\0"
+    "ANCHORPLATE\0"
     "ANGLE\0"
     "ANGULARVELOCITYUNIT\0"
     "ANNODIZED\0"
     "ANNUAL\0"
+    "ANTENNA\0"
     "ANTIVACUUM\0"
     "APPROVED\0"
     "ARCH\0"
     "ARCHITECT\0"
     "AREA\0"
+    "AREADENSITYUNIT\0"
     "AREAUNIT\0"
     "ARRANGEMENT1\0"
     "ARRANGEMENT10\0"
@@ -110,6 +122,7 @@ inline constexpr char kText[] =
     "ARRANGEMENT8\0"
     "ARRANGEMENT9\0"
     "ASBUILT\0"
+    "ASSEMBLY\0"
     "ASSETINVENTORY\0"
     "ASSIGNEE\0"
     "ASSIGNOR\0"
@@ -123,17 +136,21 @@ inline constexpr char kText[] =
     "ATPATH\0"
     "ATS\0"
     "ATSTART\0"
+    "ATTENDANCE\0"
     "ATTO\0"
     "AUD\0"
+    "AUDIOVISUAL\0"
     "AUDIOVISUALOUTLET\0"
     "AUTOMATED\0"
     "AUXILIARY\0"
+    "AWNING\0"
     "AWWA\0"
     "AXIS1\0"
     "AXIS2\0"
     "AXIS3\0"
     "A_QUALITYOFCOMPONENTS\0"
     "AbsolutePlacement\0"
+    "AccessState\0"
     "AcidityConcentration\0"
     "ActingRole\0"
     "ActionID\0"
@@ -152,6 +169,8 @@ inline constexpr char kText[] =
     "ActualPercentageRequiringAssistance\0"
     "ActualStart\0"
     "ActualStartTime\0"
+    "ActualUsage\0"
+    "ActualWork\0"
     "AddPercent\0"
     "AddValue\0"
     "AdditionalConditions\0"
@@ -187,6 +206,7 @@ inline constexpr char kText[] =
     "ApplianceType\0"
     "ApplicableDate\0"
     "ApplicableDates\0"
+    "ApplicableEntity\0"
     "ApplicableOccurrence\0"
     "ApplicableValueRatio\0"
     "ApplicationDeveloper\0"
@@ -223,10 +243,12 @@ inline constexpr char kText[] =
     "AssignedItems\0"
     "AssignedTo\0"
     "Assignee\0"
+    "AssociatedGeometry\0"
     "AtEnd\0"
     "AtPath\0"
     "AttachmentLocation\0"
     "Attenuation\0"
+    "AttributeIdentifier\0"
     "AuditTrail\0"
     "AuthorizingAgent\0"
     "Authors\0"
@@ -252,6 +274,7 @@ inline constexpr char kText[] =
     "BASEBOARDHEATER\0"
     "BASELINE\0"
     "BASESLAB\0"
+    "BASIN\0"
     "BATH\0"
     "BATTERY\0"
     "BBD\0"
@@ -259,6 +282,7 @@ inline constexpr char kText[] =
     "BEAM\0"
     "BEAM_GRID\0"
     "BECQUEREL\0"
+    "BED\0"
     "BEG\0"
     "BEHIND\0"
     "BEINGAPPROVED\0"
@@ -269,12 +293,15 @@ inline constexpr char kText[] =
     "BGL\0"
     "BHD\0"
     "BIDET\0"
+    "BILINEAR\0"
     "BIRDCAGE\0"
     "BLASTDAMPER\0"
     "BLINN\0"
     "BMD\0"
     "BND\0"
+    "BOLT\0"
     "BOOSTER\0"
+    "BORED\0"
     "BOTH\0"
     "BOTTOM\0"
     "BOTTOMANGULARDOWN\0"
@@ -283,21 +310,27 @@ inline constexpr char kText[] =
     "BOTTOMHUNG\0"
     "BRACE\0"
     "BRACED_FRAME\0"
+    "BRACKET\0"
     "BRAKES\0"
     "BRAZED\0"
     "BREAKGLASSBUTTON\0"
+    "BREAKPRESSURE\0"
     "BREECHINGINLET\0"
     "BRL\0"
     "BSD\0"
     "BUDGET\0"
+    "BUILDING\0"
     "BUILDINGOPERATOR\0"
     "BUILDINGOWNER\0"
     "BUMP\0"
     "BUOYANCY\0"
+    "BUSBARSEGMENT\0"
     "BUSINESS\0"
     "BUTTERFLY\0"
     "BUTTERFLY_ROOF\0"
     "BWP\0"
+    "BY_DAY_COUNT\0"
+    "BY_WEEKDAY_COUNT\0"
     "BZD\0"
     "B_DESIGNLEVEL\0"
     "BackdraftDamper\0"
@@ -311,6 +344,7 @@ inline constexpr char kText[] =
     "BarSurface\0"
     "BaseBudget\0"
     "BaseCostValue\0"
+    "BaseCosts\0"
     "BaseDepth1\0"
     "BaseDepth2\0"
     "BaseDepth3\0"
@@ -329,12 +363,19 @@ inline constexpr char kText[] =
     "BeingApproved\0"
     "Benchmark\0"
     "BenchmarkValues\0"
+    "BendingParameters\0"
+    "BendingShapeCode\0"
     "BillOfMaterialsCost\0"
     "Blue\0"
     "BodyMass\0"
     "Boiler\0"
     "BoilerType\0"
     "BoilingPoint\0"
+    "BottomFlangeEdgeRadius\0"
+    "BottomFlangeFilletRadius\0"
+    "BottomFlangeSlope\0"
+    "BottomFlangeThickness\0"
+    "BottomFlangeWidth\0"
     "BottomHung\0"
     "BottomRadius\0"
     "BottomXDim\0"
@@ -364,14 +405,18 @@ inline constexpr char kText[] =
     "BypassFactor\0"
     "CABINET\0"
     "CABLE\0"
+    "CABLECARRIER\0"
     "CABLELADDERSEGMENT\0"
     "CABLESEGMENT\0"
     "CABLETRAYSEGMENT\0"
     "CABLETRUNKINGSEGMENT\0"
     "CAD\0"
+    "CAISSON_FOUNDATION\0"
     "CALIBRATION\0"
+    "CAMERA\0"
     "CANDELA\0"
     "CAPACITORBANK\0"
+    "CARPENTRY\0"
     "CARTESIAN\0"
     "CAST_IN_PLACE\0"
     "CBD\0"
@@ -382,12 +427,17 @@ inline constexpr char kText[] =
     "CENTRIFUGALFORWARDCURVED\0"
     "CENTRIFUGALRADIAL\0"
     "CERAMIC\0"
+    "CHAIR\0"
+    "CHAMFER\0"
     "CHANGE\0"
     "CHANGEORDER\0"
     "CHANGEOVER\0"
     "CHECK\0"
+    "CHEMICAL\0"
     "CHF\0"
+    "CHILLEDWATER\0"
     "CHORD\0"
+    "CHP\0"
     "CIRCUITBREAKER\0"
     "CIRCULAR_ARC\0"
     "CIRCULATOR\0"
@@ -398,6 +448,7 @@ inline constexpr char kText[] =
     "CLASS2\0"
     "CLASS3\0"
     "CLASS4\0"
+    "CLEANING\0"
     "CLIENT\0"
     "CLOCKWISE\0"
     "CLOSEDTOWER\0"
@@ -408,6 +459,7 @@ inline constexpr char kText[] =
     "COATED\0"
     "COContent\0"
     "CODECOMPLIANCE\0"
+    "CODEWAIVER\0"
     "COHESION\0"
     "COLLAR\0"
     "COLUMN\0"
@@ -415,6 +467,8 @@ inline constexpr char kText[] =
     "COMBINEDVALUE\0"
     "COMISSIONINGENGINEER\0"
     "COMMISSIONING\0"
+    "COMMISSIONINGENGINEER\0"
+    "COMMUNICATION\0"
     "COMMUNICATIONSOUTLET\0"
     "COMPACTFLUORESCENT\0"
     "COMPLETED\0"
@@ -422,24 +476,33 @@ inline constexpr char kText[] =
     "COMPLEX\0"
     "COMPOSITE\0"
     "COMPOUNDPLANEANGLEUNIT\0"
+    "COMPRESSEDAIR\0"
+    "COMPRESSEDAIRFILTER\0"
     "COMPRESSION\0"
     "COMPRESSION_MEMBER\0"
     "COMPUTER\0"
+    "CONCRETE\0"
     "CONCRETEPAD\0"
+    "CONDENSERWATER\0"
     "CONDITIONBASED\0"
+    "CONDUCTANCESENSOR\0"
     "CONDUCTORSEGMENT\0"
     "CONDUITSEGMENT\0"
     "CONFIDENTIAL\0"
+    "CONICAL_SURF\0"
     "CONNECTOR\0"
+    "CONST\0"
     "CONSTANTFLOW\0"
     "CONSTANTVOLUME\0"
     "CONSTANTVOLUMEDUALDUCT\0"
     "CONSTANTVOLUMEREHEAT\0"
+    "CONSTRUCTION\0"
     "CONSTRUCTIONMANAGER\0"
     "CONSULTANT\0"
     "CONSUMED\0"
     "CONSUMERUNIT\0"
     "CONTACTOR\0"
+    "CONTACTSENSOR\0"
     "CONTINUOUS\0"
     "CONTRACTMILESTONE\0"
     "CONTRACTOR\0"
@@ -450,31 +513,41 @@ inline constexpr char kText[] =
     "CONTSAMEGRADIENT\0"
     "CONTSAMEGRADIENTSAMECURVATURE\0"
     "CONVECTOR\0"
+    "CONVEYING\0"
     "COOLING\0"
     "COPIER\0"
+    "CORESEGMENT\0"
     "CORRECTIVE\0"
+    "COSENSOR\0"
     "COSTENGINEER\0"
     "COSTPLAN\0"
     "COULOMB\0"
     "COUNTER\0"
     "COUNTERCLOCKWISE\0"
     "COUNTERFLOW\0"
+    "COUPLER\0"
     "COUPLING\0"
     "COWL\0"
+    "CRANEWAY\0"
     "CREEP\0"
     "CRIMP\0"
     "CRITERIA\0"
     "CROSS\0"
     "CROSSFLOW\0"
     "CUBIC_METRE\0"
+    "CULVERT\0"
     "CURRENT\0"
     "CURTAIN_PANEL\0"
     "CURVATUREUNIT\0"
     "CURVE\0"
+    "CURVE3D\0"
     "CURVED\0"
     "CURVEDBLADE\0"
     "CURVED_RUN_STAIR\0"
     "CUSTOMERMILESTONE\0"
+    "CUTOUT\0"
+    "CYCLONIC\0"
+    "CYLINDRICAL_SURF\0"
     "CYS\0"
     "CZK\0"
     "C_WORKEXECUTIONLEVEL\0"
@@ -482,6 +555,8 @@ inline constexpr char kText[] =
     "CapacityByNumber\0"
     "CapacityByWeight\0"
     "CarbonContent\0"
+    "CardinalEndPoint\0"
+    "CardinalPoint\0"
     "Cartesian\0"
     "CasingDepth\0"
     "CasingThickness\0"
@@ -513,6 +588,7 @@ inline constexpr char kText[] =
     "Client\0"
     "ClippingHalfSpaces\0"
     "CloseOffRating\0"
+    "Closed\0"
     "ClosedCurve\0"
     "CodeCompliance\0"
     "Coefficient\0"
@@ -522,7 +598,11 @@ inline constexpr char kText[] =
     "Colour\0"
     "ColourAppearance\0"
     "ColourComponents\0"
+    "ColourIndex\0"
+    "ColourList\0"
     "ColourTemperature\0"
+    "Colours\0"
+    "Columns\0"
     "CombustionTemperature\0"
     "Comments\0"
     "CommissioningDate\0"
@@ -532,6 +612,7 @@ inline constexpr char kText[] =
     "ComponentOf\0"
     "ComponentOfTotal\0"
     "Components\0"
+    "CompositeProfile\0"
     "CompositionType\0"
     "CompressionFailureX\0"
     "CompressionFailureY\0"
@@ -584,10 +665,13 @@ inline constexpr char kText[] =
     "ControlPointsList\0"
     "Convector\0"
     "ConversionFactor\0"
+    "ConversionOffset\0"
     "ConversionRate\0"
     "ConverterMultiplierOrDivider\0"
     "CoolingTower\0"
     "CoolingTowerType\0"
+    "CoordIndex\0"
+    "CoordList\0"
     "CoordinateSpaceDimension\0"
     "Coordinates\0"
     "Copier\0"
@@ -595,6 +679,7 @@ inline constexpr char kText[] =
     "CoreSetVertical\0"
     "CoreType\0"
     "Corner\0"
+    "CorrespondingBoundary\0"
     "CostComponents\0"
     "CostDate\0"
     "CostElements\0"
@@ -604,9 +689,11 @@ inline constexpr char kText[] =
     "CostEstimating\0"
     "CostModifiers\0"
     "CostOperator\0"
+    "CostQuantities\0"
     "CostType\0"
     "CostUse\0"
     "CostValue\0"
+    "CostValues\0"
     "CountValue\0"
     "CounterOrShelfHardware\0"
     "CounterTop\0"
@@ -630,17 +717,21 @@ inline constexpr char kText[] =
     "CurrentCondition\0"
     "CurrentValue\0"
     "Curve\0"
+    "Curve3D\0"
     "CurveColour\0"
     "CurveFont\0"
     "CurveFontScaling\0"
     "CurveForSurface\0"
     "CurveForm\0"
+    "CurveInterpolation\0"
     "CurveOnRelatedElement\0"
     "CurveOnRelatingElement\0"
     "CurveWidth\0"
     "CustomerMilestone\0"
     "CutOffAngle\0"
     "DAILY\0"
+    "DATA\0"
+    "DATAOUTLET\0"
     "DBA\0"
     "DBB\0"
     "DBC\0"
@@ -650,15 +741,20 @@ inline constexpr char kText[] =
     "DECA\0"
     "DECI\0"
     "DEGREE_CELSIUS\0"
+    "DEHUMIDIFIER\0"
     "DELETED\0"
     "DEM\0"
+    "DEMOLISHING\0"
+    "DEMOLITION\0"
     "DESIGN\0"
     "DESIGNINTENT\0"
     "DESIGNMAXIMUM\0"
     "DESIGNMINIMUM\0"
+    "DESK\0"
     "DIAGNOSTIC\0"
     "DIFFERENCE\0"
     "DIFFUSER\0"
+    "DIMMERSWITCH\0"
     "DIRECT\0"
     "DIRECTDRIVE\0"
     "DIRECTEVAPORATIVEAIRWASHER\0"
@@ -678,6 +774,8 @@ inline constexpr char kText[] =
     "DISCRETE\0"
     "DISCRETEBINARY\0"
     "DISHWASHER\0"
+    "DISMANTLE\0"
+    "DISPLAY\0"
     "DISPOSAL\0"
     "DISTRIBUTION\0"
     "DISTRIBUTIONBOARD\0"
@@ -687,7 +785,10 @@ inline constexpr char kText[] =
     "DIVIDE\0"
     "DIVIDER\0"
     "DKK\0"
+    "DOMESTICCOLDWATER\0"
+    "DOMESTICHOTWATER\0"
     "DOME_ROOF\0"
+    "DOOR\0"
     "DOSEEQUIVALENTUNIT\0"
     "DOUBLECHECK\0"
     "DOUBLEDEFLECTION\0"
@@ -704,13 +805,17 @@ inline constexpr char kText[] =
     "DOUBLE_RETURN_STAIR\0"
     "DOUBLE_SWING_LEFT\0"
     "DOUBLE_SWING_RIGHT\0"
+    "DOWEL\0"
     "DOWN\0"
     "DOWNBLAST\0"
     "DRAFT\0"
+    "DRAINAGE\0"
     "DRAWBAND\0"
     "DRAWOFFCOCK\0"
+    "DRIVEN\0"
     "DRIVESLIP\0"
     "DRYBULBTEMPERATURE\0"
+    "DRYWALL\0"
     "DUCT\0"
     "DUCTFITTING\0"
     "DUCTMOUNTED\0"
@@ -740,6 +845,9 @@ inline constexpr char kText[] =
     "DeletingApplication\0"
     "DeletingUser\0"
     "DeletionDate\0"
+    "DeltaTConstant\0"
+    "DeltaTY\0"
+    "DeltaTZ\0"
     "DeltaT_Constant\0"
     "DeltaT_Y\0"
     "DeltaT_Z\0"
@@ -812,17 +920,25 @@ inline constexpr char kText[] =
     "DuctFitting\0"
     "DuctSegment\0"
     "Duration\0"
+    "DurationType\0"
     "DurationUnit\0"
     "DynamicViscosity\0"
     "DynamicViscosityUnit\0"
     "EARTHFAILUREDEVICE\0"
+    "EARTHING\0"
+    "EARTHINGSWITCH\0"
+    "EARTHLEAKAGECIRCUITBREAKER\0"
+    "EARTHMOVING\0"
     "EARTHQUAKE_E\0"
     "EDGE\0"
     "EDGE_JOINT\0"
     "EGGCRATE\0"
     "EGL\0"
+    "ELAPSEDTIME\0"
     "ELBOW\0"
+    "ELECTRIC\0"
     "ELECTRICACTUATOR\0"
+    "ELECTRICAL\0"
     "ELECTRICALENGINEER\0"
     "ELECTRICCABLEHEATER\0"
     "ELECTRICCAPACITANCEUNIT\0"
@@ -838,6 +954,9 @@ inline constexpr char kText[] =
     "ELECTRICPOINTHEATER\0"
     "ELECTRICRESISTANCEUNIT\0"
     "ELECTRICVOLTAGEUNIT\0"
+    "ELECTROACOUSTIC\0"
+    "ELECTROMAGNETIC\0"
+    "ELECTRONIC\0"
     "ELEMENT\0"
     "ELEMENTEDWALL\0"
     "ELEMENTONLY\0"
@@ -845,24 +964,34 @@ inline constexpr char kText[] =
     "ELEVATION_VIEW\0"
     "ELEVATOR\0"
     "ELLIPTIC_ARC\0"
+    "EMAIL\0"
     "EMERGENCYSTOP\0"
+    "ENDEVENT\0"
     "ENDSUCTION\0"
     "ENERGYMETER\0"
     "ENERGYUNIT\0"
     "ENGINEER\0"
+    "ENGINEGENERATOR\0"
     "ENTRY\0"
     "EQUALTO\0"
+    "EQUIDISTANT\0"
     "EQUIPMENT\0"
     "EQUIPMENTLATENT\0"
     "EQUIPMENTSENSIBLE\0"
+    "ERECTING\0"
     "ERECTION\0"
     "ESCALATOR\0"
     "EST\0"
     "ESTIMATE\0"
     "EUR\0"
     "EVAPORATIVECOOLED\0"
+    "EVENTCOMPLEX\0"
+    "EVENTMESSAGE\0"
+    "EVENTRULE\0"
+    "EVENTTIME\0"
     "EXA\0"
     "EXACT\0"
+    "EXHAUST\0"
     "EXHAUSTAIR\0"
     "EXIT\0"
     "EXPANSION\0"
@@ -872,12 +1001,18 @@ inline constexpr char kText[] =
     "EXTENSIONONLY\0"
     "EXTENSIONSETELEMENTCALC\0"
     "EXTERNAL\0"
+    "EXTERNALCOMBUSTION\0"
+    "EXTERNAL_EARTH\0"
+    "EXTERNAL_FIRE\0"
+    "EXTERNAL_WATER\0"
     "EXTRACTION\0"
     "EXTRAORDINARY_A\0"
     "EYEBALL\0"
     "E_OUTDOORENVIRONMENT\0"
+    "EarlyDate\0"
     "EarlyFinish\0"
     "EarlyStart\0"
+    "Eastings\0"
     "EccentricityInX\0"
     "EccentricityInY\0"
     "EccentricityInZ\0"
@@ -919,6 +1054,7 @@ inline constexpr char kText[] =
     "EndParam\0"
     "EndProfile\0"
     "EndProfileDef\0"
+    "EndSweptArea\0"
     "EndTime\0"
     "EnergyInputRate\0"
     "EnergySequence\0"
@@ -927,12 +1063,16 @@ inline constexpr char kText[] =
     "EnumerationIndex\0"
     "EnumerationReference\0"
     "EnumerationValues\0"
+    "Enumerators\0"
     "EqualTo\0"
     "EquipmentModel\0"
     "Escalator\0"
     "EstimatedOuantity\0"
     "EstimatedQuantity\0"
+    "EventOccurenceTime\0"
+    "EventTriggerType\0"
     "Exact\0"
+    "ExceptionTimes\0"
     "ExchangeRate\0"
     "ExhaustAir\0"
     "Exit\0"
@@ -957,14 +1097,20 @@ inline constexpr char kText[] =
     "FANPOWERED\0"
     "FARAD\0"
     "FAUCET\0"
+    "FAX\0"
+    "FEEDAIRUNIT\0"
+    "FEEDANDEXPANSION\0"
     "FEMTO\0"
+    "FENESTRATION\0"
     "FFEtoMove\0"
     "FIELDCONSTRUCTIONMANAGER\0"
     "FIELDERECTEDCURB\0"
+    "FILECABINET\0"
     "FIM\0"
     "FINAL\0"
     "FINALDRAFT\0"
     "FINANCIALMILESTONE\0"
+    "FINISHING\0"
     "FINISHMILESTONE\0"
     "FINISH_FINISH\0"
     "FINISH_START\0"
@@ -974,13 +1120,18 @@ inline constexpr char kText[] =
     "FIRE\0"
     "FIREDAMPER\0"
     "FIREHYDRANT\0"
+    "FIREPROTECTION\0"
+    "FIRESAFETY\0"
     "FIRESENSOR\0"
     "FIRESMOKEDAMPER\0"
+    "FIRSTSHIFT\0"
     "FIRST_ORDER_THEORY\0"
     "FIXEDCASEMENT\0"
+    "FIXEDPANEL\0"
     "FIXEDPLATECOUNTERFLOWEXCHANGER\0"
     "FIXEDPLATECROSSFLOWEXCHANGER\0"
     "FIXEDPLATEPARALLELFLOWEXCHANGER\0"
+    "FIXED_END\0"
     "FJD\0"
     "FKP\0"
     "FLANGED\0"
@@ -1006,11 +1157,16 @@ inline constexpr char kText[] =
     "FOOTING_BEAM\0"
     "FORCEUNIT\0"
     "FORMEDDUCT\0"
+    "FORMWORK\0"
     "FORWARDCURVED\0"
+    "FOUNDATION\0"
     "FOURWAYPATTERN\0"
     "FRAME\0"
     "FREEFORM\0"
+    "FREESTANDINGELECTRICHEATER\0"
     "FREESTANDINGFAN\0"
+    "FREESTANDINGWATERCOOLER\0"
+    "FREESTANDINGWATERHEATER\0"
     "FREEZER\0"
     "FREQUENCY\0"
     "FREQUENCYMETER\0"
@@ -1018,6 +1174,8 @@ inline constexpr char kText[] =
     "FRF\0"
     "FRICTION\0"
     "FRIDGE_FREEZER\0"
+    "FROSTSENSOR\0"
+    "FUEL\0"
     "FULL_NONLINEAR_THEORY\0"
     "FUMEHOODEXHAUST\0"
     "FURNITUREINVENTORY\0"
@@ -1027,8 +1185,10 @@ inline constexpr char kText[] =
     "FaceSurface\0"
     "FaceType\0"
     "FaceVelocity\0"
+    "Faces\0"
     "Facsimile\0"
     "FacsimileNumbers\0"
+    "Factor\0"
     "FailClosed\0"
     "FailOpen\0"
     "FailPosition\0"
@@ -1056,6 +1216,7 @@ inline constexpr char kText[] =
     "FinalCostValue\0"
     "FinalQuantity\0"
     "FinancialMilestone\0"
+    "Finish\0"
     "FinishColor\0"
     "FinishFloat\0"
     "FinishMilestone\0"
@@ -1074,6 +1235,7 @@ inline constexpr char kText[] =
     "FirstTransomOffset\0"
     "FixedCasement\0"
     "FixedPanel\0"
+    "FixedReference\0"
     "FixedUntilDate\0"
     "FlangeEdgeRadius\0"
     "FlangeSlope\0"
@@ -1097,9 +1259,13 @@ inline constexpr char kText[] =
     "FontVariant\0"
     "FontWeight\0"
     "ForLayerSet\0"
+    "ForProfileEndSet\0"
+    "ForProfileSet\0"
     "ForceX\0"
     "ForceY\0"
     "ForceZ\0"
+    "Formula\0"
+    "Fraction\0"
     "FrameConfiguration\0"
     "FrameDepth\0"
     "FrameThickness\0"
@@ -1115,10 +1281,12 @@ inline constexpr char kText[] =
     "GABLE_ROOF\0"
     "GAIN\0"
     "GAMBREL_ROOF\0"
+    "GAS\0"
     "GASAPPLIANCE\0"
     "GASBOOSTER\0"
     "GASBURNER\0"
     "GASCOCK\0"
+    "GASDETECTIONPANEL\0"
     "GASDETECTORPANEL\0"
     "GASFIRED\0"
     "GASHEATINGCOIL\0"
@@ -1126,14 +1294,19 @@ inline constexpr char kText[] =
     "GASSENSOR\0"
     "GASTAP\0"
     "GATE\0"
+    "GATEWAY\0"
     "GBP\0"
+    "GENERAL\0"
+    "GENERALISED_CONE\0"
     "GENERALRISKFACTOR\0"
+    "GFA\0"
     "GIGA\0"
     "GIP\0"
     "GIRDER\0"
     "GLASS\0"
     "GLOBAL_COORDS\0"
     "GLOBE\0"
+    "GLUE\0"
     "GMD\0"
     "GRAM\0"
     "GRAPH\0"
@@ -1141,6 +1314,7 @@ inline constexpr char kText[] =
     "GRAVITYDAMPER\0"
     "GRAVITYRELIEFDAMPER\0"
     "GRAY\0"
+    "GREASE\0"
     "GREASEINTERCEPTOR\0"
     "GREATERTHAN\0"
     "GREATERTHANOREQUALTO\0"
@@ -1154,11 +1328,14 @@ inline constexpr char kText[] =
     "GULLYTRAP\0"
     "GUTTER\0"
     "GUTTERSEGMENT\0"
+    "GYPSUM\0"
     "G_MAINTENANCELEVEL\0"
     "Gain\0"
     "Gate\0"
+    "GeodeticDatum\0"
     "Girth\0"
     "GivenName\0"
+    "GivingApproval\0"
     "GlobalId\0"
     "GlobalOrLocal\0"
     "Globe\0"
@@ -1180,12 +1357,14 @@ inline constexpr char kText[] =
     "HALF_TURN_RAMP\0"
     "HALF_TURN_STAIR\0"
     "HALF_WINDING_STAIR\0"
+    "HALOGEN\0"
     "HANDDRYER\0"
     "HANDOPERATEDACTUATOR\0"
     "HANDRAIL\0"
     "HARD\0"
     "HARMONICFILTER\0"
     "HAZARD\0"
+    "HAZARDOUS\0"
     "HAZARDS\0"
     "HEALTHANDSAFETY\0"
     "HEATFLUXDENSITYUNIT\0"
@@ -1205,13 +1384,18 @@ inline constexpr char kText[] =
     "HIPPED_GABLE_ROOF\0"
     "HIP_ROOF\0"
     "HKD\0"
+    "HOLE\0"
+    "HOLLOWCORE\0"
     "HOME\0"
     "HOSEREEL\0"
     "HOTWATER\0"
     "HUF\0"
+    "HUMIDISTAT\0"
     "HUMIDITYSENSOR\0"
+    "HVAC\0"
     "HVACSENSOR\0"
     "HYDRAULICACTUATOR\0"
+    "HYDRONICCOIL\0"
     "HYPERBOLIC_ARC\0"
     "HandOperatedActuator\0"
     "Handrail\0"
@@ -1223,6 +1407,7 @@ inline constexpr char kText[] =
     "HasNaturalVentilation\0"
     "HasProperties\0"
     "HasPropertySets\0"
+    "HasPropertyTemplates\0"
     "HasQuantities\0"
     "HasResults\0"
     "HasSprinklerProtection\0"
@@ -1250,11 +1435,14 @@ inline constexpr char kText[] =
     "ICE\0"
     "ICK\0"
     "ID\0"
+    "IDENTIFIERSENSOR\0"
     "IDR\0"
     "ILLUMINANCEUNIT\0"
     "ILS\0"
     "IMPACT\0"
     "IMPULSE\0"
+    "INCLUDEDIN\0"
+    "INCLUDES\0"
     "INDICATORPANEL\0"
     "INDIRECTDIRECTCOMBINATION\0"
     "INDIRECTEVAPORATIVECOOLINGTOWERORCOILCOOLER\0"
@@ -1275,24 +1463,32 @@ inline constexpr char kText[] =
     "INSULATION\0"
     "INSURANCE\0"
     "INTEGERCOUNTRATEUNIT\0"
+    "INTERMEDIATEEVENT\0"
     "INTERNAL\0"
+    "INTERNALCOMBUSTION\0"
     "INTERSECTION\0"
+    "INVERTER\0"
     "IN_PLANE_LOADING_2D\0"
+    "IONCONCENTRATIONSENSOR\0"
     "IONCONCENTRATIONUNIT\0"
     "IRIS\0"
     "IRP\0"
+    "IRREGULAR\0"
+    "ISOCONTOUR\0"
     "ISOLATING\0"
     "ISOTHERMALMOISTURECAPACITYUNIT\0"
     "ISSUED\0"
     "ITEMSRECEIVED\0"
     "ITL\0"
     "Id\0"
+    "Identification\0"
     "Identifier\0"
     "IfNotAccomplished\0"
     "Ifc2DCompositeCurve\0"
     "Ifc2DCompositeCurveHelper\0"
     "IfcActionRequest\0"
     "IfcActionRequestHelper\0"
+    "IfcActionRequestTypeEnum\0"
     "IfcActionSourceTypeEnum\0"
     "IfcActionTimeControl\0"
     "IfcActionTimeControlHelper\0"
@@ -1310,6 +1506,12 @@ inline constexpr char kText[] =
     "IfcAddress\0"
     "IfcAddressHelper\0"
     "IfcAddressTypeEnum\0"
+    "IfcAdvancedBrep\0"
+    "IfcAdvancedBrepHelper\0"
+    "IfcAdvancedBrepWithVoids\0"
+    "IfcAdvancedBrepWithVoidsHelper\0"
+    "IfcAdvancedFace\0"
+    "IfcAdvancedFaceHelper\0"
     "IfcAggregatorEnum\0"
     "IfcAheadOrBehind\0"
     "IfcAirFilter\0"
@@ -1330,9 +1532,13 @@ inline constexpr char kText[] =
     "IfcAirTerminalType\0"
     "IfcAirTerminalTypeEnum\0"
     "IfcAirTerminalTypeHelper\0"
+    "IfcAirToAirHeatRecovery\0"
+    "IfcAirToAirHeatRecoveryHelper\0"
     "IfcAirToAirHeatRecoveryType\0"
     "IfcAirToAirHeatRecoveryTypeEnum\0"
     "IfcAirToAirHeatRecoveryTypeHelper\0"
+    "IfcAlarm\0"
+    "IfcAlarmHelper\0"
     "IfcAlarmType\0"
     "IfcAlarmTypeEnum\0"
     "IfcAlarmTypeHelper\0"
@@ -1413,6 +1619,11 @@ inline constexpr char kText[] =
     "IfcAttDrivenTaperedExtrudedSegmentHelper\0"
     "IfcAttDrivenTaperedRevolvedSegment\0"
     "IfcAttDrivenTaperedRevolvedSegmentHelper\0"
+    "IfcAudioVisualAppliance\0"
+    "IfcAudioVisualApplianceHelper\0"
+    "IfcAudioVisualApplianceType\0"
+    "IfcAudioVisualApplianceTypeEnum\0"
+    "IfcAudioVisualApplianceTypeHelper\0"
     "IfcAuditTrail\0"
     "IfcAuditTrailHelper\0"
     "IfcAxis1Placement\0"
@@ -1424,8 +1635,17 @@ inline constexpr char kText[] =
     "IfcBSplineCurve\0"
     "IfcBSplineCurveForm\0"
     "IfcBSplineCurveHelper\0"
+    "IfcBSplineCurveWithKnots\0"
+    "IfcBSplineCurveWithKnotsHelper\0"
+    "IfcBSplineSurface\0"
+    "IfcBSplineSurfaceForm\0"
+    "IfcBSplineSurfaceHelper\0"
+    "IfcBSplineSurfaceWithKnots\0"
+    "IfcBSplineSurfaceWithKnotsHelper\0"
     "IfcBeam\0"
     "IfcBeamHelper\0"
+    "IfcBeamStandardCase\0"
+    "IfcBeamStandardCaseHelper\0"
     "IfcBeamType\0"
     "IfcBeamTypeEnum\0"
     "IfcBeamTypeHelper\0"
@@ -1448,6 +1668,8 @@ inline constexpr char kText[] =
     "IfcBooleanResultHelper\0"
     "IfcBoundaryCondition\0"
     "IfcBoundaryConditionHelper\0"
+    "IfcBoundaryCurve\0"
+    "IfcBoundaryCurveHelper\0"
     "IfcBoundaryEdgeCondition\0"
     "IfcBoundaryEdgeConditionHelper\0"
     "IfcBoundaryFaceCondition\0"
@@ -1475,6 +1697,9 @@ inline constexpr char kText[] =
     "IfcBuildingElementHelper\0"
     "IfcBuildingElementPart\0"
     "IfcBuildingElementPartHelper\0"
+    "IfcBuildingElementPartType\0"
+    "IfcBuildingElementPartTypeEnum\0"
+    "IfcBuildingElementPartTypeHelper\0"
     "IfcBuildingElementProxy\0"
     "IfcBuildingElementProxyHelper\0"
     "IfcBuildingElementProxyType\0"
@@ -1485,12 +1710,20 @@ inline constexpr char kText[] =
     "IfcBuildingHelper\0"
     "IfcBuildingStorey\0"
     "IfcBuildingStoreyHelper\0"
+    "IfcBuildingSystem\0"
+    "IfcBuildingSystemHelper\0"
+    "IfcBuildingSystemTypeEnum\0"
     "IfcBuiltIn\0"
     "IfcBuiltInAccessory\0"
     "IfcBuiltInAccessoryHelper\0"
     "IfcBuiltInAccessoryTypeEnum\0"
     "IfcBuiltInHelper\0"
     "IfcBuiltInTypeEnum\0"
+    "IfcBurner\0"
+    "IfcBurnerHelper\0"
+    "IfcBurnerType\0"
+    "IfcBurnerTypeEnum\0"
+    "IfcBurnerTypeHelper\0"
     "IfcCMDocPackage\0"
     "IfcCMDocPackageHelper\0"
     "IfcCShapeProfileDef\0"
@@ -1498,12 +1731,23 @@ inline constexpr char kText[] =
     "IfcCabinet\0"
     "IfcCabinetHelper\0"
     "IfcCabinetTypeEnum\0"
+    "IfcCableCarrierFitting\0"
+    "IfcCableCarrierFittingHelper\0"
     "IfcCableCarrierFittingType\0"
     "IfcCableCarrierFittingTypeEnum\0"
     "IfcCableCarrierFittingTypeHelper\0"
+    "IfcCableCarrierSegment\0"
+    "IfcCableCarrierSegmentHelper\0"
     "IfcCableCarrierSegmentType\0"
     "IfcCableCarrierSegmentTypeEnum\0"
     "IfcCableCarrierSegmentTypeHelper\0"
+    "IfcCableFitting\0"
+    "IfcCableFittingHelper\0"
+    "IfcCableFittingType\0"
+    "IfcCableFittingTypeEnum\0"
+    "IfcCableFittingTypeHelper\0"
+    "IfcCableSegment\0"
+    "IfcCableSegmentHelper\0"
     "IfcCableSegmentType\0"
     "IfcCableSegmentTypeEnum\0"
     "IfcCableSegmentTypeHelper\0"
@@ -1511,6 +1755,12 @@ inline constexpr char kText[] =
     "IfcCalendarDateHelper\0"
     "IfcCartesianPoint\0"
     "IfcCartesianPointHelper\0"
+    "IfcCartesianPointList\0"
+    "IfcCartesianPointList2D\0"
+    "IfcCartesianPointList2DHelper\0"
+    "IfcCartesianPointList3D\0"
+    "IfcCartesianPointList3DHelper\0"
+    "IfcCartesianPointListHelper\0"
     "IfcCartesianTransformationOperator\0"
     "IfcCartesianTransformationOperator2D\0"
     "IfcCartesianTransformationOperator2DHelper\0"
@@ -1534,12 +1784,21 @@ inline constexpr char kText[] =
     "IfcChillerType\0"
     "IfcChillerTypeEnum\0"
     "IfcChillerTypeHelper\0"
+    "IfcChimney\0"
+    "IfcChimneyHelper\0"
+    "IfcChimneyType\0"
+    "IfcChimneyTypeEnum\0"
+    "IfcChimneyTypeHelper\0"
     "IfcCircle\0"
     "IfcCircleHelper\0"
     "IfcCircleHollowProfileDef\0"
     "IfcCircleHollowProfileDefHelper\0"
     "IfcCircleProfileDef\0"
     "IfcCircleProfileDefHelper\0"
+    "IfcCivilElement\0"
+    "IfcCivilElementHelper\0"
+    "IfcCivilElementType\0"
+    "IfcCivilElementTypeHelper\0"
     "IfcClassification\0"
     "IfcClassificationHelper\0"
     "IfcClassificationItem\0"
@@ -1564,19 +1823,33 @@ inline constexpr char kText[] =
     "IfcCoilTypeHelper\0"
     "IfcColourRgb\0"
     "IfcColourRgbHelper\0"
+    "IfcColourRgbList\0"
+    "IfcColourRgbListHelper\0"
     "IfcColourSpecification\0"
     "IfcColourSpecificationHelper\0"
     "IfcColumn\0"
     "IfcColumnHelper\0"
+    "IfcColumnStandardCase\0"
+    "IfcColumnStandardCaseHelper\0"
     "IfcColumnType\0"
     "IfcColumnTypeEnum\0"
     "IfcColumnTypeHelper\0"
+    "IfcCommunicationsAppliance\0"
+    "IfcCommunicationsApplianceHelper\0"
+    "IfcCommunicationsApplianceType\0"
+    "IfcCommunicationsApplianceTypeEnum\0"
+    "IfcCommunicationsApplianceTypeHelper\0"
     "IfcCompartment\0"
     "IfcCompartmentHelper\0"
     "IfcComplexProperty\0"
     "IfcComplexPropertyHelper\0"
+    "IfcComplexPropertyTemplate\0"
+    "IfcComplexPropertyTemplateHelper\0"
+    "IfcComplexPropertyTemplateTypeEnum\0"
     "IfcCompositeCurve\0"
     "IfcCompositeCurveHelper\0"
+    "IfcCompositeCurveOnSurface\0"
+    "IfcCompositeCurveOnSurfaceHelper\0"
     "IfcCompositeCurveSegment\0"
     "IfcCompositeCurveSegmentHelper\0"
     "IfcCompositeProfileDef\0"
@@ -1586,6 +1859,8 @@ inline constexpr char kText[] =
     "IfcCompressorType\0"
     "IfcCompressorTypeEnum\0"
     "IfcCompressorTypeHelper\0"
+    "IfcCondenser\0"
+    "IfcCondenserHelper\0"
     "IfcCondenserType\0"
     "IfcCondenserTypeEnum\0"
     "IfcCondenserTypeHelper\0"
@@ -1613,6 +1888,8 @@ inline constexpr char kText[] =
     "IfcConnectionSurfaceGeometry\0"
     "IfcConnectionSurfaceGeometryHelper\0"
     "IfcConnectionTypeEnum\0"
+    "IfcConnectionVolumeGeometry\0"
+    "IfcConnectionVolumeGeometryHelper\0"
     "IfcConstrainedPlacement\0"
     "IfcConstrainedPlacementHelper\0"
     "IfcConstraint\0"
@@ -1632,18 +1909,31 @@ inline constexpr char kText[] =
     "IfcConstraintUsageHelper\0"
     "IfcConstructionEquipmentResource\0"
     "IfcConstructionEquipmentResourceHelper\0"
+    "IfcConstructionEquipmentResourceType\0"
+    "IfcConstructionEquipmentResourceTypeEnum\0"
+    "IfcConstructionEquipmentResourceTypeHelper\0"
     "IfcConstructionMaterialResource\0"
     "IfcConstructionMaterialResourceHelper\0"
+    "IfcConstructionMaterialResourceType\0"
+    "IfcConstructionMaterialResourceTypeEnum\0"
+    "IfcConstructionMaterialResourceTypeHelper\0"
     "IfcConstructionProductResource\0"
     "IfcConstructionProductResourceHelper\0"
+    "IfcConstructionProductResourceType\0"
+    "IfcConstructionProductResourceTypeEnum\0"
+    "IfcConstructionProductResourceTypeHelper\0"
     "IfcConstructionResource\0"
     "IfcConstructionResourceHelper\0"
+    "IfcConstructionResourceType\0"
+    "IfcConstructionResourceTypeHelper\0"
     "IfcConstructionZoneAggregationProduct\0"
     "IfcConstructionZoneAggregationProductHelper\0"
     "IfcContainedOrReferencedEnum\0"
     "IfcContainmentEnum\0"
+    "IfcContext\0"
     "IfcContextDependentUnit\0"
     "IfcContextDependentUnitHelper\0"
+    "IfcContextHelper\0"
     "IfcControl\0"
     "IfcControlElement\0"
     "IfcControlElementHelper\0"
@@ -1655,6 +1945,10 @@ inline constexpr char kText[] =
     "IfcControllerTypeHelper\0"
     "IfcConversionBasedUnit\0"
     "IfcConversionBasedUnitHelper\0"
+    "IfcConversionBasedUnitWithOffset\0"
+    "IfcConversionBasedUnitWithOffsetHelper\0"
+    "IfcCooledBeam\0"
+    "IfcCooledBeamHelper\0"
     "IfcCooledBeamType\0"
     "IfcCooledBeamTypeEnum\0"
     "IfcCooledBeamTypeHelper\0"
@@ -1663,6 +1957,10 @@ inline constexpr char kText[] =
     "IfcCoolingTowerType\0"
     "IfcCoolingTowerTypeEnum\0"
     "IfcCoolingTowerTypeHelper\0"
+    "IfcCoordinateOperation\0"
+    "IfcCoordinateOperationHelper\0"
+    "IfcCoordinateReferenceSystem\0"
+    "IfcCoordinateReferenceSystemHelper\0"
     "IfcCoordinatedUniversalTimeOffset\0"
     "IfcCoordinatedUniversalTimeOffsetHelper\0"
     "IfcCost\0"
@@ -1672,6 +1970,7 @@ inline constexpr char kText[] =
     "IfcCostHelper\0"
     "IfcCostItem\0"
     "IfcCostItemHelper\0"
+    "IfcCostItemTypeEnum\0"
     "IfcCostModifier\0"
     "IfcCostModifierBasisEnum\0"
     "IfcCostModifierHelper\0"
@@ -1702,6 +2001,9 @@ inline constexpr char kText[] =
     "IfcCraneRailFShapeProfileDefHelper\0"
     "IfcCrewResource\0"
     "IfcCrewResourceHelper\0"
+    "IfcCrewResourceType\0"
+    "IfcCrewResourceTypeEnum\0"
+    "IfcCrewResourceTypeHelper\0"
     "IfcCsgPrimitive3D\0"
     "IfcCsgPrimitive3DHelper\0"
     "IfcCsgSolid\0"
@@ -1717,7 +2019,10 @@ inline constexpr char kText[] =
     "IfcCurve\0"
     "IfcCurveBoundedPlane\0"
     "IfcCurveBoundedPlaneHelper\0"
+    "IfcCurveBoundedSurface\0"
+    "IfcCurveBoundedSurfaceHelper\0"
     "IfcCurveHelper\0"
+    "IfcCurveInterpolationEnum\0"
     "IfcCurveStyle\0"
     "IfcCurveStyleFont\0"
     "IfcCurveStyleFontAndScaling\0"
@@ -1726,6 +2031,8 @@ inline constexpr char kText[] =
     "IfcCurveStyleFontPattern\0"
     "IfcCurveStyleFontPatternHelper\0"
     "IfcCurveStyleHelper\0"
+    "IfcCylindricalSurface\0"
+    "IfcCylindricalSurfaceHelper\0"
     "IfcDamper\0"
     "IfcDamperHelper\0"
     "IfcDamperSizingMethodEnum\0"
@@ -1769,6 +2076,7 @@ inline constexpr char kText[] =
     "IfcDiscreteAccessory\0"
     "IfcDiscreteAccessoryHelper\0"
     "IfcDiscreteAccessoryType\0"
+    "IfcDiscreteAccessoryTypeEnum\0"
     "IfcDiscreteAccessoryTypeHelper\0"
     "IfcDiscreteElement\0"
     "IfcDiscreteElementHelper\0"
@@ -1778,6 +2086,8 @@ inline constexpr char kText[] =
     "IfcDistributionChamberElementType\0"
     "IfcDistributionChamberElementTypeEnum\0"
     "IfcDistributionChamberElementTypeHelper\0"
+    "IfcDistributionCircuit\0"
+    "IfcDistributionCircuitHelper\0"
     "IfcDistributionControlElement\0"
     "IfcDistributionControlElementHelper\0"
     "IfcDistributionControlElementType\0"
@@ -1796,6 +2106,9 @@ inline constexpr char kText[] =
     "IfcDistributionPortGeometryHelper\0"
     "IfcDistributionPortHelper\0"
     "IfcDistributionPortTypeEnum\0"
+    "IfcDistributionSystem\0"
+    "IfcDistributionSystemEnum\0"
+    "IfcDistributionSystemHelper\0"
     "IfcDocumentConfidentialityEnum\0"
     "IfcDocumentElectronicFormat\0"
     "IfcDocumentElectronicFormatHelper\0"
@@ -1821,10 +2134,16 @@ inline constexpr char kText[] =
     "IfcDoorPanelProperties\0"
     "IfcDoorPanelPropertiesHelper\0"
     "IfcDoorPanelTypeEnum\0"
+    "IfcDoorStandardCase\0"
+    "IfcDoorStandardCaseHelper\0"
     "IfcDoorStyle\0"
     "IfcDoorStyleConstructionEnum\0"
     "IfcDoorStyleHelper\0"
     "IfcDoorStyleOperationEnum\0"
+    "IfcDoorType\0"
+    "IfcDoorTypeEnum\0"
+    "IfcDoorTypeHelper\0"
+    "IfcDoorTypeOperationEnum\0"
     "IfcDraughtingCallout\0"
     "IfcDraughtingCalloutHelper\0"
     "IfcDraughtingCalloutRelationship\0"
@@ -1835,12 +2154,18 @@ inline constexpr char kText[] =
     "IfcDraughtingPreDefinedCurveFontHelper\0"
     "IfcDraughtingPreDefinedTextFont\0"
     "IfcDraughtingPreDefinedTextFontHelper\0"
+    "IfcDuctFitting\0"
+    "IfcDuctFittingHelper\0"
     "IfcDuctFittingType\0"
     "IfcDuctFittingTypeEnum\0"
     "IfcDuctFittingTypeHelper\0"
+    "IfcDuctSegment\0"
+    "IfcDuctSegmentHelper\0"
     "IfcDuctSegmentType\0"
     "IfcDuctSegmentTypeEnum\0"
     "IfcDuctSegmentTypeHelper\0"
+    "IfcDuctSilencer\0"
+    "IfcDuctSilencerHelper\0"
     "IfcDuctSilencerType\0"
     "IfcDuctSilencerTypeEnum\0"
     "IfcDuctSilencerTypeHelper\0"
@@ -1852,16 +2177,27 @@ inline constexpr char kText[] =
     "IfcEdgeHelper\0"
     "IfcEdgeLoop\0"
     "IfcEdgeLoopHelper\0"
+    "IfcElectricAppliance\0"
+    "IfcElectricApplianceHelper\0"
     "IfcElectricApplianceType\0"
     "IfcElectricApplianceTypeEnum\0"
     "IfcElectricApplianceTypeHelper\0"
     "IfcElectricCurrentEnum\0"
+    "IfcElectricDistributionBoard\0"
+    "IfcElectricDistributionBoardHelper\0"
+    "IfcElectricDistributionBoardType\0"
+    "IfcElectricDistributionBoardTypeEnum\0"
+    "IfcElectricDistributionBoardTypeHelper\0"
     "IfcElectricDistributionPoint\0"
     "IfcElectricDistributionPointFunctionEnum\0"
     "IfcElectricDistributionPointHelper\0"
+    "IfcElectricFlowStorageDevice\0"
+    "IfcElectricFlowStorageDeviceHelper\0"
     "IfcElectricFlowStorageDeviceType\0"
     "IfcElectricFlowStorageDeviceTypeEnum\0"
     "IfcElectricFlowStorageDeviceTypeHelper\0"
+    "IfcElectricGenerator\0"
+    "IfcElectricGeneratorHelper\0"
     "IfcElectricGeneratorType\0"
     "IfcElectricGeneratorTypeEnum\0"
     "IfcElectricGeneratorTypeHelper\0"
@@ -1873,6 +2209,8 @@ inline constexpr char kText[] =
     "IfcElectricMotorType\0"
     "IfcElectricMotorTypeEnum\0"
     "IfcElectricMotorTypeHelper\0"
+    "IfcElectricTimeControl\0"
+    "IfcElectricTimeControlHelper\0"
     "IfcElectricTimeControlType\0"
     "IfcElectricTimeControlTypeEnum\0"
     "IfcElectricTimeControlTypeHelper\0"
@@ -1895,7 +2233,9 @@ inline constexpr char kText[] =
     "IfcElement\0"
     "IfcElementAssembly\0"
     "IfcElementAssemblyHelper\0"
+    "IfcElementAssemblyType\0"
     "IfcElementAssemblyTypeEnum\0"
+    "IfcElementAssemblyTypeHelper\0"
     "IfcElementComponent\0"
     "IfcElementComponentHelper\0"
     "IfcElementComponentType\0"
@@ -1921,6 +2261,11 @@ inline constexpr char kText[] =
     "IfcEnergyPropertiesHelper\0"
     "IfcEnergySequenceEnum\0"
     "IfcEnergySourceEnum\0"
+    "IfcEngine\0"
+    "IfcEngineHelper\0"
+    "IfcEngineType\0"
+    "IfcEngineTypeEnum\0"
+    "IfcEngineTypeHelper\0"
     "IfcEnumeratedProperty\0"
     "IfcEnumeratedPropertyHelper\0"
     "IfcEnumeration\0"
@@ -1935,18 +2280,41 @@ inline constexpr char kText[] =
     "IfcEquipmentStandard\0"
     "IfcEquipmentStandardHelper\0"
     "IfcEquipmentTypeEnum\0"
+    "IfcEvaporativeCooler\0"
+    "IfcEvaporativeCoolerHelper\0"
     "IfcEvaporativeCoolerType\0"
     "IfcEvaporativeCoolerTypeEnum\0"
     "IfcEvaporativeCoolerTypeHelper\0"
+    "IfcEvaporator\0"
+    "IfcEvaporatorHelper\0"
     "IfcEvaporatorType\0"
     "IfcEvaporatorTypeEnum\0"
     "IfcEvaporatorTypeHelper\0"
+    "IfcEvent\0"
+    "IfcEventHelper\0"
+    "IfcEventTime\0"
+    "IfcEventTimeHelper\0"
+    "IfcEventTriggerTypeEnum\0"
+    "IfcEventType\0"
+    "IfcEventTypeEnum\0"
+    "IfcEventTypeHelper\0"
     "IfcExtendedMaterialProperties\0"
     "IfcExtendedMaterialPropertiesHelper\0"
+    "IfcExtendedProperties\0"
+    "IfcExtendedPropertiesHelper\0"
     "IfcExtensionPropertySet\0"
     "IfcExtensionPropertySetHelper\0"
+    "IfcExternalInformation\0"
+    "IfcExternalInformationHelper\0"
     "IfcExternalReference\0"
     "IfcExternalReferenceHelper\0"
+    "IfcExternalReferenceRelationship\0"
+    "IfcExternalReferenceRelationshipHelper\0"
+    "IfcExternalSpatialElement\0"
+    "IfcExternalSpatialElementHelper\0"
+    "IfcExternalSpatialElementTypeEnum\0"
+    "IfcExternalSpatialStructureElement\0"
+    "IfcExternalSpatialStructureElementHelper\0"
     "IfcExternallyDefinedHatchStyle\0"
     "IfcExternallyDefinedHatchStyleHelper\0"
     "IfcExternallyDefinedSufaceStyle\0"
@@ -1959,6 +2327,8 @@ inline constexpr char kText[] =
     "IfcExternallyDefinedTextFontHelper\0"
     "IfcExtrudedAreaSolid\0"
     "IfcExtrudedAreaSolidHelper\0"
+    "IfcExtrudedAreaSolidTapered\0"
+    "IfcExtrudedAreaSolidTaperedHelper\0"
     "IfcFace\0"
     "IfcFaceBasedSurfaceModel\0"
     "IfcFaceBasedSurfaceModelHelper\0"
@@ -1990,6 +2360,7 @@ inline constexpr char kText[] =
     "IfcFastener\0"
     "IfcFastenerHelper\0"
     "IfcFastenerType\0"
+    "IfcFastenerTypeEnum\0"
     "IfcFastenerTypeHelper\0"
     "IfcFeatureElement\0"
     "IfcFeatureElementAddition\0"
@@ -2005,14 +2376,20 @@ inline constexpr char kText[] =
     "IfcFillAreaStyleTileSymbolWithStyleHelper\0"
     "IfcFillAreaStyleTiles\0"
     "IfcFillAreaStyleTilesHelper\0"
+    "IfcFilter\0"
+    "IfcFilterHelper\0"
     "IfcFilterType\0"
     "IfcFilterTypeEnum\0"
     "IfcFilterTypeHelper\0"
     "IfcFireCompartment\0"
     "IfcFireCompartmentHelper\0"
+    "IfcFireSuppressionTerminal\0"
+    "IfcFireSuppressionTerminalHelper\0"
     "IfcFireSuppressionTerminalType\0"
     "IfcFireSuppressionTerminalTypeEnum\0"
     "IfcFireSuppressionTerminalTypeHelper\0"
+    "IfcFixedReferenceSweptAreaSolid\0"
+    "IfcFixedReferenceSweptAreaSolidHelper\0"
     "IfcFlowController\0"
     "IfcFlowControllerHelper\0"
     "IfcFlowControllerType\0"
@@ -2026,9 +2403,13 @@ inline constexpr char kText[] =
     "IfcFlowFittingType\0"
     "IfcFlowFittingTypeEnum\0"
     "IfcFlowFittingTypeHelper\0"
+    "IfcFlowInstrument\0"
+    "IfcFlowInstrumentHelper\0"
     "IfcFlowInstrumentType\0"
     "IfcFlowInstrumentTypeEnum\0"
     "IfcFlowInstrumentTypeHelper\0"
+    "IfcFlowMeter\0"
+    "IfcFlowMeterHelper\0"
     "IfcFlowMeterType\0"
     "IfcFlowMeterTypeEnum\0"
     "IfcFlowMeterTypeHelper\0"
@@ -2060,7 +2441,9 @@ inline constexpr char kText[] =
     "IfcFluidMovingDeviceHelper\0"
     "IfcFooting\0"
     "IfcFootingHelper\0"
+    "IfcFootingType\0"
     "IfcFootingTypeEnum\0"
+    "IfcFootingTypeHelper\0"
     "IfcFuelProperties\0"
     "IfcFuelPropertiesHelper\0"
     "IfcFurnishingElement\0"
@@ -2084,6 +2467,11 @@ inline constexpr char kText[] =
     "IfcGeneralMaterialPropertiesHelper\0"
     "IfcGeneralProfileProperties\0"
     "IfcGeneralProfilePropertiesHelper\0"
+    "IfcGeographicElement\0"
+    "IfcGeographicElementHelper\0"
+    "IfcGeographicElementType\0"
+    "IfcGeographicElementTypeEnum\0"
+    "IfcGeographicElementTypeHelper\0"
     "IfcGeometricCurveSet\0"
     "IfcGeometricCurveSetHelper\0"
     "IfcGeometricProjectionEnum\0"
@@ -2106,6 +2494,7 @@ inline constexpr char kText[] =
     "IfcGridLevelHelper\0"
     "IfcGridPlacement\0"
     "IfcGridPlacementHelper\0"
+    "IfcGridTypeEnum\0"
     "IfcGroup\0"
     "IfcGroupHelper\0"
     "IfcHalfSpaceSolid\0"
@@ -2118,6 +2507,8 @@ inline constexpr char kText[] =
     "IfcHeatExchangerTypeHelper\0"
     "IfcHeatTransferDevice\0"
     "IfcHeatTransferDeviceHelper\0"
+    "IfcHumidifier\0"
+    "IfcHumidifierHelper\0"
     "IfcHumidifierType\0"
     "IfcHumidifierTypeEnum\0"
     "IfcHumidifierTypeHelper\0"
@@ -2130,7 +2521,26 @@ inline constexpr char kText[] =
     "IfcIShapeProfileDefHelper\0"
     "IfcImageTexture\0"
     "IfcImageTextureHelper\0"
+    "IfcIndexedColourMap\0"
+    "IfcIndexedColourMapHelper\0"
+    "IfcIndexedPolyCurve\0"
+    "IfcIndexedPolyCurveHelper\0"
+    "IfcIndexedPolygonalFace\0"
+    "IfcIndexedPolygonalFaceHelper\0"
+    "IfcIndexedPolygonalFaceWithVoids\0"
+    "IfcIndexedPolygonalFaceWithVoidsHelper\0"
+    "IfcIndexedTextureMap\0"
+    "IfcIndexedTextureMapHelper\0"
+    "IfcIndexedTriangleTextureMap\0"
+    "IfcIndexedTriangleTextureMapHelper\0"
+    "IfcInterceptor\0"
+    "IfcInterceptorHelper\0"
+    "IfcInterceptorType\0"
+    "IfcInterceptorTypeEnum\0"
+    "IfcInterceptorTypeHelper\0"
     "IfcInternalOrExternalEnum\0"
+    "IfcIntersectionCurve\0"
+    "IfcIntersectionCurveHelper\0"
     "IfcInventory\0"
     "IfcInventoryHelper\0"
     "IfcInventoryTypeEnum\0"
@@ -2141,13 +2551,23 @@ inline constexpr char kText[] =
     "IfcIshapeProfileDef\0"
     "IfcIshapeProfileDefHelper\0"
     "IfcJointEnum\0"
+    "IfcJunctionBox\0"
+    "IfcJunctionBoxHelper\0"
     "IfcJunctionBoxType\0"
     "IfcJunctionBoxTypeEnum\0"
     "IfcJunctionBoxTypeHelper\0"
+    "IfcKnotType\0"
     "IfcLShapeProfileDef\0"
     "IfcLShapeProfileDefHelper\0"
     "IfcLaborResource\0"
     "IfcLaborResourceHelper\0"
+    "IfcLaborResourceType\0"
+    "IfcLaborResourceTypeEnum\0"
+    "IfcLaborResourceTypeHelper\0"
+    "IfcLagTime\0"
+    "IfcLagTimeHelper\0"
+    "IfcLamp\0"
+    "IfcLampHelper\0"
     "IfcLampType\0"
     "IfcLampTypeEnum\0"
     "IfcLampTypeHelper\0"
@@ -2211,11 +2631,19 @@ inline constexpr char kText[] =
     "IfcManufactureInformationHelper\0"
     "IfcManufacturerInformation\0"
     "IfcManufacturerInformationHelper\0"
+    "IfcMapConversion\0"
+    "IfcMapConversionHelper\0"
     "IfcMappedItem\0"
     "IfcMappedItemHelper\0"
     "IfcMaterial\0"
     "IfcMaterialClassificationRelationship\0"
     "IfcMaterialClassificationRelationshipHelper\0"
+    "IfcMaterialConstituent\0"
+    "IfcMaterialConstituentHelper\0"
+    "IfcMaterialConstituentSet\0"
+    "IfcMaterialConstituentSetHelper\0"
+    "IfcMaterialDefinition\0"
+    "IfcMaterialDefinitionHelper\0"
     "IfcMaterialDefinitionRepresentation\0"
     "IfcMaterialDefinitionRepresentationHelper\0"
     "IfcMaterialFinish\0"
@@ -2227,10 +2655,26 @@ inline constexpr char kText[] =
     "IfcMaterialLayerSetHelper\0"
     "IfcMaterialLayerSetUsage\0"
     "IfcMaterialLayerSetUsageHelper\0"
+    "IfcMaterialLayerWithOffsets\0"
+    "IfcMaterialLayerWithOffsetsHelper\0"
     "IfcMaterialList\0"
     "IfcMaterialListHelper\0"
+    "IfcMaterialProfile\0"
+    "IfcMaterialProfileHelper\0"
+    "IfcMaterialProfileSet\0"
+    "IfcMaterialProfileSetHelper\0"
+    "IfcMaterialProfileSetUsage\0"
+    "IfcMaterialProfileSetUsageHelper\0"
+    "IfcMaterialProfileSetUsageTapering\0"
+    "IfcMaterialProfileSetUsageTaperingHelper\0"
+    "IfcMaterialProfileWithOffsets\0"
+    "IfcMaterialProfileWithOffsetsHelper\0"
     "IfcMaterialProperties\0"
     "IfcMaterialPropertiesHelper\0"
+    "IfcMaterialRelationship\0"
+    "IfcMaterialRelationshipHelper\0"
+    "IfcMaterialUsageDefinition\0"
+    "IfcMaterialUsageDefinitionHelper\0"
     "IfcMeasureWithUnit\0"
     "IfcMeasureWithUnitHelper\0"
     "IfcMechanicalConcreteMaterialProperties\0"
@@ -2238,13 +2682,21 @@ inline constexpr char kText[] =
     "IfcMechanicalFastener\0"
     "IfcMechanicalFastenerHelper\0"
     "IfcMechanicalFastenerType\0"
+    "IfcMechanicalFastenerTypeEnum\0"
     "IfcMechanicalFastenerTypeHelper\0"
     "IfcMechanicalMaterialProperties\0"
     "IfcMechanicalMaterialPropertiesHelper\0"
     "IfcMechanicalSteelMaterialProperties\0"
     "IfcMechanicalSteelMaterialPropertiesHelper\0"
+    "IfcMedicalDevice\0"
+    "IfcMedicalDeviceHelper\0"
+    "IfcMedicalDeviceType\0"
+    "IfcMedicalDeviceTypeEnum\0"
+    "IfcMedicalDeviceTypeHelper\0"
     "IfcMember\0"
     "IfcMemberHelper\0"
+    "IfcMemberStandardCase\0"
+    "IfcMemberStandardCaseHelper\0"
     "IfcMemberType\0"
     "IfcMemberTypeEnum\0"
     "IfcMemberTypeHelper\0"
@@ -2255,12 +2707,16 @@ inline constexpr char kText[] =
     "IfcMetricHelper\0"
     "IfcMetricValue\0"
     "IfcMetricValueHelper\0"
+    "IfcMirroredProfileDef\0"
+    "IfcMirroredProfileDefHelper\0"
     "IfcModelingAid\0"
     "IfcModelingAidHelper\0"
     "IfcModifierBasisEnum\0"
     "IfcMonetaryUnit\0"
     "IfcMonetaryUnitHelper\0"
     "IfcMoterConnectionTypeEnum\0"
+    "IfcMotorConnection\0"
+    "IfcMotorConnectionHelper\0"
     "IfcMotorConnectionType\0"
     "IfcMotorConnectionTypeEnum\0"
     "IfcMotorConnectionTypeHelper\0"
@@ -2308,6 +2764,9 @@ inline constexpr char kText[] =
     "IfcOpenShellHelper\0"
     "IfcOpeningElement\0"
     "IfcOpeningElementHelper\0"
+    "IfcOpeningElementTypeEnum\0"
+    "IfcOpeningStandardCase\0"
+    "IfcOpeningStandardCaseHelper\0"
     "IfcOpticalMaterialProperties\0"
     "IfcOpticalMaterialPropertiesHelper\0"
     "IfcOrderAction\0"
@@ -2318,6 +2777,8 @@ inline constexpr char kText[] =
     "IfcOrganizationRelationshipHelper\0"
     "IfcOrientedEdge\0"
     "IfcOrientedEdgeHelper\0"
+    "IfcOuterBoundaryCurve\0"
+    "IfcOuterBoundaryCurveHelper\0"
     "IfcOutlet\0"
     "IfcOutletHelper\0"
     "IfcOutletType\0"
@@ -2329,8 +2790,11 @@ inline constexpr char kText[] =
     "IfcParameterizedProfileDefHelper\0"
     "IfcPath\0"
     "IfcPathHelper\0"
+    "IfcPcurve\0"
+    "IfcPcurveHelper\0"
     "IfcPerformanceHistory\0"
     "IfcPerformanceHistoryHelper\0"
+    "IfcPerformanceHistoryTypeEnum\0"
     "IfcPermeableCovering\0"
     "IfcPermeableCoveringHelper\0"
     "IfcPermeableCoveringOperationEnum\0"
@@ -2339,6 +2803,7 @@ inline constexpr char kText[] =
     "IfcPermeableCoveringTypeEnum\0"
     "IfcPermit\0"
     "IfcPermitHelper\0"
+    "IfcPermitTypeEnum\0"
     "IfcPerson\0"
     "IfcPersonAndOrganization\0"
     "IfcPersonAndOrganizationHelper\0"
@@ -2355,10 +2820,16 @@ inline constexpr char kText[] =
     "IfcPile\0"
     "IfcPileConstructionEnum\0"
     "IfcPileHelper\0"
+    "IfcPileType\0"
     "IfcPileTypeEnum\0"
+    "IfcPileTypeHelper\0"
+    "IfcPipeFitting\0"
+    "IfcPipeFittingHelper\0"
     "IfcPipeFittingType\0"
     "IfcPipeFittingTypeEnum\0"
     "IfcPipeFittingTypeHelper\0"
+    "IfcPipeSegment\0"
+    "IfcPipeSegmentHelper\0"
     "IfcPipeSegmentType\0"
     "IfcPipeSegmentTypeEnum\0"
     "IfcPipeSegmentTypeHelper\0"
@@ -2376,6 +2847,8 @@ inline constexpr char kText[] =
     "IfcPlaneHelper\0"
     "IfcPlate\0"
     "IfcPlateHelper\0"
+    "IfcPlateStandardCase\0"
+    "IfcPlateStandardCaseHelper\0"
     "IfcPlateType\0"
     "IfcPlateTypeEnum\0"
     "IfcPlateTypeHelper\0"
@@ -2396,6 +2869,8 @@ inline constexpr char kText[] =
     "IfcPolyLoopHelper\0"
     "IfcPolygonalBoundedHalfSpace\0"
     "IfcPolygonalBoundedHalfSpaceHelper\0"
+    "IfcPolygonalFaceSet\0"
+    "IfcPolygonalFaceSetHelper\0"
     "IfcPolyline\0"
     "IfcPolylineHelper\0"
     "IfcPort\0"
@@ -2413,12 +2888,19 @@ inline constexpr char kText[] =
     "IfcPreDefinedItemHelper\0"
     "IfcPreDefinedPointMarkerSymbol\0"
     "IfcPreDefinedPointMarkerSymbolHelper\0"
+    "IfcPreDefinedProperties\0"
+    "IfcPreDefinedPropertiesHelper\0"
+    "IfcPreDefinedPropertySet\0"
+    "IfcPreDefinedPropertySetHelper\0"
     "IfcPreDefinedSymbol\0"
     "IfcPreDefinedSymbolHelper\0"
     "IfcPreDefinedTerminatorSymbol\0"
     "IfcPreDefinedTerminatorSymbolHelper\0"
     "IfcPreDefinedTextFont\0"
     "IfcPreDefinedTextFontHelper\0"
+    "IfcPreferredSurfaceCurveRepresentation\0"
+    "IfcPresentationItem\0"
+    "IfcPresentationItemHelper\0"
     "IfcPresentationLayerAssignment\0"
     "IfcPresentationLayerAssignmentHelper\0"
     "IfcPresentationLayerAssignmentWithStyle\0"
@@ -2435,7 +2917,9 @@ inline constexpr char kText[] =
     "IfcPriorityEnum\0"
     "IfcProcedure\0"
     "IfcProcedureHelper\0"
+    "IfcProcedureType\0"
     "IfcProcedureTypeEnum\0"
+    "IfcProcedureTypeHelper\0"
     "IfcProcess\0"
     "IfcProcessHelper\0"
     "IfcProduct\0"
@@ -2457,18 +2941,25 @@ inline constexpr char kText[] =
     "IfcProfileTypeEnum\0"
     "IfcProject\0"
     "IfcProjectHelper\0"
+    "IfcProjectLibrary\0"
+    "IfcProjectLibraryHelper\0"
     "IfcProjectOrder\0"
     "IfcProjectOrderHelper\0"
     "IfcProjectOrderRecord\0"
     "IfcProjectOrderRecordHelper\0"
     "IfcProjectOrderRecordTypeEnum\0"
     "IfcProjectOrderTypeEnum\0"
+    "IfcProjectedCRS\0"
+    "IfcProjectedCRSHelper\0"
     "IfcProjectedOrTrueLengthEnum\0"
     "IfcProjectionCurve\0"
     "IfcProjectionCurveHelper\0"
     "IfcProjectionElement\0"
     "IfcProjectionElementHelper\0"
+    "IfcProjectionElementTypeEnum\0"
     "IfcProperty\0"
+    "IfcPropertyAbstraction\0"
+    "IfcPropertyAbstractionHelper\0"
     "IfcPropertyBoundedValue\0"
     "IfcPropertyBoundedValueHelper\0"
     "IfcPropertyConstraintRelationship\0"
@@ -2492,11 +2983,25 @@ inline constexpr char kText[] =
     "IfcPropertySetDefinition\0"
     "IfcPropertySetDefinitionHelper\0"
     "IfcPropertySetHelper\0"
+    "IfcPropertySetTemplate\0"
+    "IfcPropertySetTemplateHelper\0"
+    "IfcPropertySetTemplateTypeEnum\0"
     "IfcPropertySingleValue\0"
     "IfcPropertySingleValueHelper\0"
     "IfcPropertySourceEnum\0"
     "IfcPropertyTableValue\0"
     "IfcPropertyTableValueHelper\0"
+    "IfcPropertyTemplate\0"
+    "IfcPropertyTemplateDefinition\0"
+    "IfcPropertyTemplateDefinitionHelper\0"
+    "IfcPropertyTemplateHelper\0"
+    "IfcProtectiveDevice\0"
+    "IfcProtectiveDeviceHelper\0"
+    "IfcProtectiveDeviceTrippingUnit\0"
+    "IfcProtectiveDeviceTrippingUnitHelper\0"
+    "IfcProtectiveDeviceTrippingUnitType\0"
+    "IfcProtectiveDeviceTrippingUnitTypeEnum\0"
+    "IfcProtectiveDeviceTrippingUnitTypeHelper\0"
     "IfcProtectiveDeviceType\0"
     "IfcProtectiveDeviceTypeEnum\0"
     "IfcProtectiveDeviceTypeHelper\0"
@@ -2519,6 +3024,8 @@ inline constexpr char kText[] =
     "IfcQuantityLength\0"
     "IfcQuantityLengthHelper\0"
     "IfcQuantityRoundOffBasisEnum\0"
+    "IfcQuantitySet\0"
+    "IfcQuantitySetHelper\0"
     "IfcQuantityTime\0"
     "IfcQuantityTimeHelper\0"
     "IfcQuantityVolume\0"
@@ -2539,7 +3046,13 @@ inline constexpr char kText[] =
     "IfcRampFlightTypeEnum\0"
     "IfcRampFlightTypeHelper\0"
     "IfcRampHelper\0"
+    "IfcRampType\0"
     "IfcRampTypeEnum\0"
+    "IfcRampTypeHelper\0"
+    "IfcRationalBSplineCurveWithKnots\0"
+    "IfcRationalBSplineCurveWithKnotsHelper\0"
+    "IfcRationalBSplineSurfaceWithKnots\0"
+    "IfcRationalBSplineSurfaceWithKnotsHelper\0"
     "IfcRationalBezierCurve\0"
     "IfcRationalBezierCurveHelper\0"
     "IfcRectangleHollowProfileDef\0"
@@ -2550,6 +3063,10 @@ inline constexpr char kText[] =
     "IfcRectangularPyramidHelper\0"
     "IfcRectangularTrimmedSurface\0"
     "IfcRectangularTrimmedSurfaceHelper\0"
+    "IfcRecurrencePattern\0"
+    "IfcRecurrencePatternHelper\0"
+    "IfcRecurrenceTypeEnum\0"
+    "IfcReference\0"
     "IfcReferenceCurve\0"
     "IfcReferenceCurveHelper\0"
     "IfcReferenceEdge\0"
@@ -2560,6 +3077,7 @@ inline constexpr char kText[] =
     "IfcReferenceGeometryAid\0"
     "IfcReferenceGeometryAidHelper\0"
     "IfcReferenceGeometryHelper\0"
+    "IfcReferenceHelper\0"
     "IfcReferencePoint\0"
     "IfcReferencePointHelper\0"
     "IfcReferenceSurface\0"
@@ -2581,10 +3099,18 @@ inline constexpr char kText[] =
     "IfcReinforcingBarHelper\0"
     "IfcReinforcingBarRoleEnum\0"
     "IfcReinforcingBarSurfaceEnum\0"
+    "IfcReinforcingBarType\0"
+    "IfcReinforcingBarTypeEnum\0"
+    "IfcReinforcingBarTypeHelper\0"
     "IfcReinforcingElement\0"
     "IfcReinforcingElementHelper\0"
+    "IfcReinforcingElementType\0"
+    "IfcReinforcingElementTypeHelper\0"
     "IfcReinforcingMesh\0"
     "IfcReinforcingMeshHelper\0"
+    "IfcReinforcingMeshType\0"
+    "IfcReinforcingMeshTypeEnum\0"
+    "IfcReinforcingMeshTypeHelper\0"
     "IfcRelActsUpon\0"
     "IfcRelActsUponHelper\0"
     "IfcRelAdjacencyReq\0"
@@ -2616,6 +3142,8 @@ inline constexpr char kText[] =
     "IfcRelAssignsToControl\0"
     "IfcRelAssignsToControlHelper\0"
     "IfcRelAssignsToGroup\0"
+    "IfcRelAssignsToGroupByFactor\0"
+    "IfcRelAssignsToGroupByFactorHelper\0"
     "IfcRelAssignsToGroupHelper\0"
     "IfcRelAssignsToProcess\0"
     "IfcRelAssignsToProcessHelper\0"
@@ -2683,11 +3211,17 @@ inline constexpr char kText[] =
     "IfcRelCoversBldgElementsHelper\0"
     "IfcRelCoversSpaces\0"
     "IfcRelCoversSpacesHelper\0"
+    "IfcRelDeclares\0"
+    "IfcRelDeclaresHelper\0"
     "IfcRelDecomposes\0"
     "IfcRelDecomposesHelper\0"
     "IfcRelDefines\0"
+    "IfcRelDefinesByObject\0"
+    "IfcRelDefinesByObjectHelper\0"
     "IfcRelDefinesByProperties\0"
     "IfcRelDefinesByPropertiesHelper\0"
+    "IfcRelDefinesByTemplate\0"
+    "IfcRelDefinesByTemplateHelper\0"
     "IfcRelDefinesByType\0"
     "IfcRelDefinesByTypeHelper\0"
     "IfcRelDefinesHelper\0"
@@ -2699,6 +3233,8 @@ inline constexpr char kText[] =
     "IfcRelGroupsHelper\0"
     "IfcRelInteractionRequirements\0"
     "IfcRelInteractionRequirementsHelper\0"
+    "IfcRelInterferesElements\0"
+    "IfcRelInterferesElementsHelper\0"
     "IfcRelJoinsElements\0"
     "IfcRelJoinsElementsHelper\0"
     "IfcRelMaintenanceEvent\0"
@@ -2740,6 +3276,10 @@ inline constexpr char kText[] =
     "IfcRelServicesBuildings\0"
     "IfcRelServicesBuildingsHelper\0"
     "IfcRelSpaceBoundary\0"
+    "IfcRelSpaceBoundary1stLevel\0"
+    "IfcRelSpaceBoundary1stLevelHelper\0"
+    "IfcRelSpaceBoundary2ndLevel\0"
+    "IfcRelSpaceBoundary2ndLevelHelper\0"
     "IfcRelSpaceBoundaryHelper\0"
     "IfcRelUsesResource\0"
     "IfcRelUsesResourceHelper\0"
@@ -2751,6 +3291,8 @@ inline constexpr char kText[] =
     "IfcRelationshipHelper\0"
     "IfcRelaxation\0"
     "IfcRelaxationHelper\0"
+    "IfcReparametrisedCompositeCurveSegment\0"
+    "IfcReparametrisedCompositeCurveSegmentHelper\0"
     "IfcRepresentation\0"
     "IfcRepresentationContext\0"
     "IfcRepresentationContextHelper\0"
@@ -2762,10 +3304,20 @@ inline constexpr char kText[] =
     "IfcRequirementOrCriteriaEnum\0"
     "IfcResidentEnum\0"
     "IfcResource\0"
+    "IfcResourceApprovalRelationship\0"
+    "IfcResourceApprovalRelationshipHelper\0"
+    "IfcResourceConstraintRelationship\0"
+    "IfcResourceConstraintRelationshipHelper\0"
     "IfcResourceConsumptionEnum\0"
     "IfcResourceHelper\0"
+    "IfcResourceLevelRelationship\0"
+    "IfcResourceLevelRelationshipHelper\0"
+    "IfcResourceTime\0"
+    "IfcResourceTimeHelper\0"
     "IfcRevolvedAreaSolid\0"
     "IfcRevolvedAreaSolidHelper\0"
+    "IfcRevolvedAreaSolidTapered\0"
+    "IfcRevolvedAreaSolidTaperedHelper\0"
     "IfcRibPlateDirectionEnum\0"
     "IfcRibPlateProfileProperties\0"
     "IfcRibPlateProfilePropertiesHelper\0"
@@ -2777,7 +3329,9 @@ inline constexpr char kText[] =
     "IfcRoleEnum\0"
     "IfcRoof\0"
     "IfcRoofHelper\0"
+    "IfcRoofType\0"
     "IfcRoofTypeEnum\0"
+    "IfcRoofTypeHelper\0"
     "IfcRoot\0"
     "IfcRootHelper\0"
     "IfcRoundedEdgeFeature\0"
@@ -2795,6 +3349,10 @@ inline constexpr char kText[] =
     "IfcSanitaryTerminalTypeHelper\0"
     "IfcScheduleTimeControl\0"
     "IfcScheduleTimeControlHelper\0"
+    "IfcSchedulingTime\0"
+    "IfcSchedulingTimeHelper\0"
+    "IfcSeamCurve\0"
+    "IfcSeamCurveHelper\0"
     "IfcSectionProperties\0"
     "IfcSectionPropertiesHelper\0"
     "IfcSectionReinforcementProperties\0"
@@ -2814,6 +3372,11 @@ inline constexpr char kText[] =
     "IfcServiceLifeFactorTypeEnum\0"
     "IfcServiceLifeHelper\0"
     "IfcServiceLifeTypeEnum\0"
+    "IfcShadingDevice\0"
+    "IfcShadingDeviceHelper\0"
+    "IfcShadingDeviceType\0"
+    "IfcShadingDeviceTypeEnum\0"
+    "IfcShadingDeviceTypeHelper\0"
     "IfcShapeAspect\0"
     "IfcShapeAspectHelper\0"
     "IfcShapeModel\0"
@@ -2828,17 +3391,29 @@ inline constexpr char kText[] =
     "IfcSiUnitName\0"
     "IfcSimpleProperty\0"
     "IfcSimplePropertyHelper\0"
+    "IfcSimplePropertyTemplate\0"
+    "IfcSimplePropertyTemplateHelper\0"
+    "IfcSimplePropertyTemplateTypeEnum\0"
     "IfcSimplePropertyWithUnit\0"
     "IfcSimplePropertyWithUnitHelper\0"
     "IfcSite\0"
     "IfcSiteHelper\0"
     "IfcSlab\0"
+    "IfcSlabElementedCase\0"
+    "IfcSlabElementedCaseHelper\0"
     "IfcSlabHelper\0"
+    "IfcSlabStandardCase\0"
+    "IfcSlabStandardCaseHelper\0"
     "IfcSlabType\0"
     "IfcSlabTypeEnum\0"
     "IfcSlabTypeHelper\0"
     "IfcSlippageConnectionCondition\0"
     "IfcSlippageConnectionConditionHelper\0"
+    "IfcSolarDevice\0"
+    "IfcSolarDeviceHelper\0"
+    "IfcSolarDeviceType\0"
+    "IfcSolarDeviceTypeEnum\0"
+    "IfcSolarDeviceTypeHelper\0"
     "IfcSolidModel\0"
     "IfcSolidModelHelper\0"
     "IfcSoundProperties\0"
@@ -2849,6 +3424,8 @@ inline constexpr char kText[] =
     "IfcSpace\0"
     "IfcSpaceBoundary\0"
     "IfcSpaceBoundaryHelper\0"
+    "IfcSpaceHeater\0"
+    "IfcSpaceHeaterHelper\0"
     "IfcSpaceHeaterType\0"
     "IfcSpaceHeaterTypeEnum\0"
     "IfcSpaceHeaterTypeHelper\0"
@@ -2869,14 +3446,25 @@ inline constexpr char kText[] =
     "IfcSpaceUseCaseHelper\0"
     "IfcSpatialElement\0"
     "IfcSpatialElementHelper\0"
+    "IfcSpatialElementType\0"
+    "IfcSpatialElementTypeHelper\0"
     "IfcSpatialStructureElement\0"
     "IfcSpatialStructureElementHelper\0"
     "IfcSpatialStructureElementType\0"
     "IfcSpatialStructureElementTypeHelper\0"
+    "IfcSpatialZone\0"
+    "IfcSpatialZoneHelper\0"
+    "IfcSpatialZoneType\0"
+    "IfcSpatialZoneTypeEnum\0"
+    "IfcSpatialZoneTypeHelper\0"
     "IfcSphere\0"
     "IfcSphereHelper\0"
+    "IfcSphericalSurface\0"
+    "IfcSphericalSurfaceHelper\0"
     "IfcSpotLightSource\0"
     "IfcSpotLightSourceHelper\0"
+    "IfcStackTerminal\0"
+    "IfcStackTerminalHelper\0"
     "IfcStackTerminalType\0"
     "IfcStackTerminalTypeEnum\0"
     "IfcStackTerminalTypeHelper\0"
@@ -2887,7 +3475,9 @@ inline constexpr char kText[] =
     "IfcStairFlightTypeEnum\0"
     "IfcStairFlightTypeHelper\0"
     "IfcStairHelper\0"
+    "IfcStairType\0"
     "IfcStairTypeEnum\0"
+    "IfcStairTypeHelper\0"
     "IfcStateEnum\0"
     "IfcStorageDevice\0"
     "IfcStorageDeviceHelper\0"
@@ -2901,12 +3491,18 @@ inline constexpr char kText[] =
     "IfcStructuralConnectionCondition\0"
     "IfcStructuralConnectionConditionHelper\0"
     "IfcStructuralConnectionHelper\0"
+    "IfcStructuralCurveAction\0"
+    "IfcStructuralCurveActionHelper\0"
+    "IfcStructuralCurveActivityTypeEnum\0"
     "IfcStructuralCurveConnection\0"
     "IfcStructuralCurveConnectionHelper\0"
     "IfcStructuralCurveMember\0"
     "IfcStructuralCurveMemberHelper\0"
+    "IfcStructuralCurveMemberTypeEnum\0"
     "IfcStructuralCurveMemberVarying\0"
     "IfcStructuralCurveMemberVaryingHelper\0"
+    "IfcStructuralCurveReaction\0"
+    "IfcStructuralCurveReactionHelper\0"
     "IfcStructuralCurveTypeEnum\0"
     "IfcStructuralItem\0"
     "IfcStructuralItemHelper\0"
@@ -2915,11 +3511,17 @@ inline constexpr char kText[] =
     "IfcStructuralLinearActionVarying\0"
     "IfcStructuralLinearActionVaryingHelper\0"
     "IfcStructuralLoad\0"
+    "IfcStructuralLoadCase\0"
+    "IfcStructuralLoadCaseHelper\0"
+    "IfcStructuralLoadConfiguration\0"
+    "IfcStructuralLoadConfigurationHelper\0"
     "IfcStructuralLoadGroup\0"
     "IfcStructuralLoadGroupHelper\0"
     "IfcStructuralLoadHelper\0"
     "IfcStructuralLoadLinearForce\0"
     "IfcStructuralLoadLinearForceHelper\0"
+    "IfcStructuralLoadOrResult\0"
+    "IfcStructuralLoadOrResultHelper\0"
     "IfcStructuralLoadPlanarForce\0"
     "IfcStructuralLoadPlanarForceHelper\0"
     "IfcStructuralLoadSingleDisplacement\0"
@@ -2954,12 +3556,18 @@ inline constexpr char kText[] =
     "IfcStructuralResultGroupHelper\0"
     "IfcStructuralSteelProfileProperties\0"
     "IfcStructuralSteelProfilePropertiesHelper\0"
+    "IfcStructuralSurfaceAction\0"
+    "IfcStructuralSurfaceActionHelper\0"
+    "IfcStructuralSurfaceActivityTypeEnum\0"
     "IfcStructuralSurfaceConnection\0"
     "IfcStructuralSurfaceConnectionHelper\0"
     "IfcStructuralSurfaceMember\0"
     "IfcStructuralSurfaceMemberHelper\0"
+    "IfcStructuralSurfaceMemberTypeEnum\0"
     "IfcStructuralSurfaceMemberVarying\0"
     "IfcStructuralSurfaceMemberVaryingHelper\0"
+    "IfcStructuralSurfaceReaction\0"
+    "IfcStructuralSurfaceReactionHelper\0"
     "IfcStructuralSurfaceTypeEnum\0"
     "IfcStructuredDimensionCallout\0"
     "IfcStructuredDimensionCalloutHelper\0"
@@ -2971,20 +3579,30 @@ inline constexpr char kText[] =
     "IfcStyledRepresentationHelper\0"
     "IfcSubContractResource\0"
     "IfcSubContractResourceHelper\0"
+    "IfcSubContractResourceType\0"
+    "IfcSubContractResourceTypeEnum\0"
+    "IfcSubContractResourceTypeHelper\0"
     "IfcSubcontractResource\0"
     "IfcSubcontractResourceHelper\0"
     "IfcSubedge\0"
     "IfcSubedgeHelper\0"
     "IfcSurface\0"
+    "IfcSurfaceCurve\0"
+    "IfcSurfaceCurveHelper\0"
     "IfcSurfaceCurveSweptAreaSolid\0"
     "IfcSurfaceCurveSweptAreaSolidHelper\0"
     "IfcSurfaceExtendedProperties\0"
     "IfcSurfaceExtendedPropertiesHelper\0"
+    "IfcSurfaceFeature\0"
+    "IfcSurfaceFeatureHelper\0"
+    "IfcSurfaceFeatureTypeEnum\0"
     "IfcSurfaceHelper\0"
     "IfcSurfaceOfLinearExtrusion\0"
     "IfcSurfaceOfLinearExtrusionHelper\0"
     "IfcSurfaceOfRevolution\0"
     "IfcSurfaceOfRevolutionHelper\0"
+    "IfcSurfaceReinforcementArea\0"
+    "IfcSurfaceReinforcementAreaHelper\0"
     "IfcSurfaceRenderingProperties\0"
     "IfcSurfaceRenderingPropertiesHelper\0"
     "IfcSurfaceShadingProperties\0"
@@ -3014,8 +3632,12 @@ inline constexpr char kText[] =
     "IfcSweptAreaSolidHelper\0"
     "IfcSweptDiskSolid\0"
     "IfcSweptDiskSolidHelper\0"
+    "IfcSweptDiskSolidPolygonal\0"
+    "IfcSweptDiskSolidPolygonalHelper\0"
     "IfcSweptSurface\0"
     "IfcSweptSurfaceHelper\0"
+    "IfcSwitchingDevice\0"
+    "IfcSwitchingDeviceHelper\0"
     "IfcSwitchingDeviceType\0"
     "IfcSwitchingDeviceTypeEnum\0"
     "IfcSwitchingDeviceTypeHelper\0"
@@ -3025,11 +3647,14 @@ inline constexpr char kText[] =
     "IfcSystemFurnitureElement\0"
     "IfcSystemFurnitureElementHelper\0"
     "IfcSystemFurnitureElementType\0"
+    "IfcSystemFurnitureElementTypeEnum\0"
     "IfcSystemFurnitureElementTypeHelper\0"
     "IfcSystemHelper\0"
     "IfcTShapeProfileDef\0"
     "IfcTShapeProfileDefHelper\0"
     "IfcTable\0"
+    "IfcTableColumn\0"
+    "IfcTableColumnHelper\0"
     "IfcTableHelper\0"
     "IfcTableRow\0"
     "IfcTableRowHelper\0"
@@ -3039,18 +3664,35 @@ inline constexpr char kText[] =
     "IfcTankTypeEnum\0"
     "IfcTankTypeHelper\0"
     "IfcTask\0"
+    "IfcTaskDurationEnum\0"
     "IfcTaskHelper\0"
     "IfcTaskMilestoneEnum\0"
     "IfcTaskStatusEnum\0"
+    "IfcTaskTime\0"
+    "IfcTaskTimeHelper\0"
+    "IfcTaskTimeRecurring\0"
+    "IfcTaskTimeRecurringHelper\0"
+    "IfcTaskType\0"
+    "IfcTaskTypeEnum\0"
+    "IfcTaskTypeHelper\0"
     "IfcTelecomAddress\0"
     "IfcTelecomAddressHelper\0"
     "IfcTendon\0"
     "IfcTendonAnchor\0"
     "IfcTendonAnchorHelper\0"
+    "IfcTendonAnchorType\0"
+    "IfcTendonAnchorTypeEnum\0"
+    "IfcTendonAnchorTypeHelper\0"
     "IfcTendonHelper\0"
+    "IfcTendonType\0"
     "IfcTendonTypeEnum\0"
+    "IfcTendonTypeHelper\0"
     "IfcTerminatorSymbol\0"
     "IfcTerminatorSymbolHelper\0"
+    "IfcTessellatedFaceSet\0"
+    "IfcTessellatedFaceSetHelper\0"
+    "IfcTessellatedItem\0"
+    "IfcTessellatedItemHelper\0"
     "IfcTextLiteral\0"
     "IfcTextLiteralHelper\0"
     "IfcTextLiteralWithExtent\0"
@@ -3078,10 +3720,14 @@ inline constexpr char kText[] =
     "IfcTextureMapHelper\0"
     "IfcTextureVertex\0"
     "IfcTextureVertexHelper\0"
+    "IfcTextureVertexList\0"
+    "IfcTextureVertexListHelper\0"
     "IfcThermalLoadSourceEnum\0"
     "IfcThermalLoadTypeEnum\0"
     "IfcThermalMaterialProperties\0"
     "IfcThermalMaterialPropertiesHelper\0"
+    "IfcTimePeriod\0"
+    "IfcTimePeriodHelper\0"
     "IfcTimeSeries\0"
     "IfcTimeSeriesDataTypeEnum\0"
     "IfcTimeSeriesHelper\0"
@@ -3096,8 +3742,12 @@ inline constexpr char kText[] =
     "IfcTopologicalRepresentationItemHelper\0"
     "IfcTopologyRepresentation\0"
     "IfcTopologyRepresentationHelper\0"
+    "IfcToroidalSurface\0"
+    "IfcToroidalSurfaceHelper\0"
     "IfcTransaction\0"
     "IfcTransactionHelper\0"
+    "IfcTransformer\0"
+    "IfcTransformerHelper\0"
     "IfcTransformerType\0"
     "IfcTransformerTypeEnum\0"
     "IfcTransformerTypeHelper\0"
@@ -3111,6 +3761,8 @@ inline constexpr char kText[] =
     "IfcTrapeziumProfileDefHelper\0"
     "IfcTreatmentDevice\0"
     "IfcTreatmentDeviceHelper\0"
+    "IfcTriangulatedFaceSet\0"
+    "IfcTriangulatedFaceSetHelper\0"
     "IfcTrimmedCurve\0"
     "IfcTrimmedCurveHelper\0"
     "IfcTrimmingPreference\0"
@@ -3123,8 +3775,12 @@ inline constexpr char kText[] =
     "IfcTwoDirectionRepeatFactorHelper\0"
     "IfcTypeObject\0"
     "IfcTypeObjectHelper\0"
+    "IfcTypeProcess\0"
+    "IfcTypeProcessHelper\0"
     "IfcTypeProduct\0"
     "IfcTypeProductHelper\0"
+    "IfcTypeResource\0"
+    "IfcTypeResourceHelper\0"
     "IfcUShapeProfileDef\0"
     "IfcUShapeProfileDefHelper\0"
     "IfcUnitAssignment\0"
@@ -3132,6 +3788,13 @@ inline constexpr char kText[] =
     "IfcUnitEnum\0"
     "IfcUnitHeater\0"
     "IfcUnitHeaterHelper\0"
+    "IfcUnitaryControlElement\0"
+    "IfcUnitaryControlElementHelper\0"
+    "IfcUnitaryControlElementType\0"
+    "IfcUnitaryControlElementTypeEnum\0"
+    "IfcUnitaryControlElementTypeHelper\0"
+    "IfcUnitaryEquipment\0"
+    "IfcUnitaryEquipmentHelper\0"
     "IfcUnitaryEquipmentType\0"
     "IfcUnitaryEquipmentTypeEnum\0"
     "IfcUnitaryEquipmentTypeHelper\0"
@@ -3152,6 +3815,8 @@ inline constexpr char kText[] =
     "IfcVertexLoopHelper\0"
     "IfcVertexPoint\0"
     "IfcVertexPointHelper\0"
+    "IfcVibrationIsolator\0"
+    "IfcVibrationIsolatorHelper\0"
     "IfcVibrationIsolatorType\0"
     "IfcVibrationIsolatorTypeEnum\0"
     "IfcVibrationIsolatorTypeHelper\0"
@@ -3163,13 +3828,20 @@ inline constexpr char kText[] =
     "IfcVisualScreen\0"
     "IfcVisualScreenHelper\0"
     "IfcVisualScreenTypeEnum\0"
+    "IfcVoidingFeature\0"
+    "IfcVoidingFeatureHelper\0"
+    "IfcVoidingFeatureTypeEnum\0"
     "IfcWall\0"
+    "IfcWallElementedCase\0"
+    "IfcWallElementedCaseHelper\0"
     "IfcWallHelper\0"
     "IfcWallStandardCase\0"
     "IfcWallStandardCaseHelper\0"
     "IfcWallType\0"
     "IfcWallTypeEnum\0"
     "IfcWallTypeHelper\0"
+    "IfcWasteTerminal\0"
+    "IfcWasteTerminalHelper\0"
     "IfcWasteTerminalType\0"
     "IfcWasteTerminalTypeEnum\0"
     "IfcWasteTerminalTypeHelper\0"
@@ -3188,10 +3860,19 @@ inline constexpr char kText[] =
     "IfcWindowPanelProperties\0"
     "IfcWindowPanelPropertiesHelper\0"
     "IfcWindowPanelTypeEnum\0"
+    "IfcWindowStandardCase\0"
+    "IfcWindowStandardCaseHelper\0"
     "IfcWindowStyle\0"
     "IfcWindowStyleConstructionEnum\0"
     "IfcWindowStyleHelper\0"
     "IfcWindowStyleOperationEnum\0"
+    "IfcWindowType\0"
+    "IfcWindowTypeEnum\0"
+    "IfcWindowTypeHelper\0"
+    "IfcWindowTypePartitioningEnum\0"
+    "IfcWorkCalendar\0"
+    "IfcWorkCalendarHelper\0"
+    "IfcWorkCalendarTypeEnum\0"
     "IfcWorkControl\0"
     "IfcWorkControlHelper\0"
     "IfcWorkControlTypeEnum\0"
@@ -3202,14 +3883,18 @@ inline constexpr char kText[] =
     "IfcWorkPlan\0"
     "IfcWorkPlanHelper\0"
     "IfcWorkPlanPurposeEnum\0"
+    "IfcWorkPlanTypeEnum\0"
     "IfcWorkSchedule\0"
     "IfcWorkScheduleElement\0"
     "IfcWorkScheduleElementHelper\0"
     "IfcWorkScheduleHelper\0"
+    "IfcWorkScheduleTypeEnum\0"
     "IfcWorkTask\0"
     "IfcWorkTaskHelper\0"
     "IfcWorkTaskMilestoneEnum\0"
     "IfcWorkTaskStatusEnum\0"
+    "IfcWorkTime\0"
+    "IfcWorkTimeHelper\0"
     "IfcWorkstation\0"
     "IfcWorkstationEnum\0"
     "IfcWorkstationHelper\0"
@@ -3220,6 +3905,8 @@ inline constexpr char kText[] =
     "ImpactType\0"
     "ImpellerDiameter\0"
     "ImpellerSealMaterial\0"
+    "ImplicitOuter\0"
+    "ImpliedOrder\0"
     "ImportanceRating\0"
     "ImpuritiesContent\0"
     "InContext\0"
@@ -3227,14 +3914,17 @@ inline constexpr char kText[] =
     "IncorporationDate\0"
     "InitialStress\0"
     "InnerBoundaries\0"
+    "InnerCoordIndices\0"
     "InnerCurves\0"
     "InnerFilletRadius\0"
     "InnerRadius\0"
+    "InnerReference\0"
     "InputFrequency\0"
     "InputPhase\0"
     "InputVoltage\0"
     "InrushCurrent\0"
     "Inspection\0"
+    "InstanceName\0"
     "Insulation\0"
     "InsulationRating_\0"
     "IntegerCountRateUnit\0"
@@ -3242,6 +3932,8 @@ inline constexpr char kText[] =
     "IntendedUse\0"
     "Intensity\0"
     "Intent\0"
+    "InterferenceGeometry\0"
+    "InterferenceType\0"
     "InteriorOrExteriorSpace\0"
     "Intermittent\0"
     "Internal\0"
@@ -3251,6 +3943,7 @@ inline constexpr char kText[] =
     "IntersectingAxes\0"
     "Intersection\0"
     "IntersectionPoint\0"
+    "Interval\0"
     "InventoryType\0"
     "InvisibleSegmentLength\0"
     "IsAttenuating\0"
@@ -3259,6 +3952,7 @@ inline constexpr char kText[] =
     "IsHeading\0"
     "IsLinear\0"
     "IsMilestone\0"
+    "IsOverAllocated\0"
     "IsPotable\0"
     "IsRootTask\0"
     "IsVentilated\0"
@@ -3273,6 +3967,8 @@ inline constexpr char kText[] =
     "ItemReference\0"
     "Items\0"
     "ItemsReceived\0"
+    "JALOUSIE\0"
+    "JETGROUTING\0"
     "JMD\0"
     "JOD\0"
     "JOIST\0"
@@ -3287,16 +3983,23 @@ inline constexpr char kText[] =
     "Jurisdiction\0"
     "KELVIN\0"
     "KES\0"
+    "KEYPAD\0"
     "KILO\0"
     "KINEMATICVISCOSITYUNIT\0"
+    "KITCHENMACHINE\0"
     "KRW\0"
     "KWD\0"
     "KYD\0"
     "KinematicViscosityUnit\0"
+    "KnotMultiplicities\0"
+    "KnotSpec\0"
+    "Knots\0"
     "LACK_OF_FIT\0"
     "LANDING\0"
+    "LANDSCAPING\0"
     "LATENT\0"
     "LAYIN\0"
+    "LED\0"
     "LEFT\0"
     "LENGTHUNIT\0"
     "LESSEE\0"
@@ -3304,11 +4007,16 @@ inline constexpr char kText[] =
     "LESSTHAN\0"
     "LESSTHANOREQUALTO\0"
     "LETTINGAGENT\0"
+    "LEVELSENSOR\0"
+    "LIFTINGGEAR\0"
     "LIGATURE\0"
     "LIGHT\0"
+    "LIGHTDOME\0"
     "LIGHTEMITTINGDIODE\0"
     "LIGHTING\0"
+    "LIGHTNINGPROTECTION\0"
     "LIGHTSENSOR\0"
+    "LINEAR\0"
     "LINEARDIFFUSER\0"
     "LINEARFORCEUNIT\0"
     "LINEARGRILLE\0"
@@ -3319,6 +4027,7 @@ inline constexpr char kText[] =
     "LIQUIFIEDPETROLEUMGAS\0"
     "LIVE_LOAD_Q\0"
     "LKR\0"
+    "LOADBEARING\0"
     "LOADING_3D\0"
     "LOAD_CASE\0"
     "LOAD_COMBINATION\0"
@@ -3328,11 +4037,17 @@ inline constexpr char kText[] =
     "LOCKED\0"
     "LOGICALAND\0"
     "LOGICALNOT\0"
+    "LOGICALNOTAND\0"
+    "LOGICALNOTOR\0"
     "LOGICALOR\0"
     "LOGICALXOR\0"
+    "LOGISTIC\0"
+    "LOG_LINEAR\0"
+    "LOG_LOG\0"
     "LOSS\0"
     "LOUVER\0"
     "LOUVERED\0"
+    "LOUVRE\0"
     "LOW\0"
     "LOWPRESSURESODIUM\0"
     "LOWVOLTAGEHALOGEN\0"
@@ -3344,13 +4059,16 @@ inline constexpr char kText[] =
     "LUX\0"
     "Label\0"
     "LaborCost\0"
+    "LagValue\0"
     "LandTitleNumber\0"
+    "Language\0"
     "LastModifiedDate\0"
     "LastModifyingApplication\0"
     "LastModifyingUser\0"
     "LastRecord\0"
     "LastRevisionTime\0"
     "LastUpdateDate\0"
+    "LateDate\0"
     "LateFinish\0"
     "LateStart\0"
     "LayerBlocked\0"
@@ -3383,6 +4101,8 @@ inline constexpr char kText[] =
     "LessThanOrEqualTo\0"
     "Lessee\0"
     "LetterSpacing\0"
+    "Level\0"
+    "LevelingDelay\0"
     "LibraryReference\0"
     "LifeCyclePhase\0"
     "LightColour\0"
@@ -3413,6 +4133,9 @@ inline constexpr char kText[] =
     "LiningDepth\0"
     "LiningOffset\0"
     "LiningThickness\0"
+    "LiningToPanelOffsetX\0"
+    "LiningToPanelOffsetY\0"
+    "ListPositions\0"
     "ListValues\0"
     "Literal\0"
     "LoadedBy\0"
@@ -3423,12 +4146,14 @@ inline constexpr char kText[] =
     "LocationAtRelatingElement\0"
     "LocationOfInteraction\0"
     "LocationPriority\0"
+    "Locations\0"
     "LockedRotorCurrent\0"
     "LogicalAND\0"
     "LogicalAggregator\0"
     "LogicalNOT\0"
     "LogicalOR\0"
     "LogicalXOR\0"
+    "LongDescription\0"
     "LongJobDescription\0"
     "LongName\0"
     "LongitudinalBarCrossSectionArea\0"
@@ -3462,6 +4187,8 @@ inline constexpr char kText[] =
     "MANUFACTURE\0"
     "MANUFACTUREDCURB\0"
     "MANUFACTURER\0"
+    "MARK\0"
+    "MASONRY\0"
     "MASSDENSITYUNIT\0"
     "MASSFLOWRATEUNIT\0"
     "MASSPERLENGTHUNIT\0"
@@ -3476,18 +4203,23 @@ inline constexpr char kText[] =
     "MEMBER\0"
     "MEMBRANE\0"
     "MEMBRANE_ELEMENT\0"
+    "MERGECONFLICT\0"
     "METAL\0"
     "METALHALIDE\0"
     "METERCHAMBER\0"
     "METRE\0"
     "MICRO\0"
+    "MICROPHONE\0"
     "MICROWAVE\0"
     "MIDDLE\0"
     "MILLI\0"
     "MIMICPANEL\0"
     "MIRROR\0"
+    "MITER\0"
     "MIXING\0"
+    "MODELVIEW\0"
     "MODEL_VIEW\0"
+    "MODEM\0"
     "MODIFIED\0"
     "MODIFIEDADDED\0"
     "MODIFIEDDELETED\0"
@@ -3497,12 +4229,18 @@ inline constexpr char kText[] =
     "MODULUSOFSUBGRADEREACTIONUNIT\0"
     "MOISTUREDIFFUSIVITYUNIT\0"
     "MOISTURESENSOR\0"
+    "MOLDING\0"
     "MOLE\0"
     "MOLECULARWEIGHTUNIT\0"
+    "MOMENTARYSWITCH\0"
     "MOMENTOFINERTIAUNIT\0"
     "MOMENTORINERTIAUNIT\0"
     "MONTHLY\0"
+    "MONTHLY_BY_DAY_OF_MONTH\0"
+    "MONTHLY_BY_POSITION\0"
+    "MORTAR\0"
     "MOTORCONTROLCENTRE\0"
+    "MOVABLE\0"
     "MOVE\0"
     "MOVEMENTSENSOR\0"
     "MOVEORDER\0"
@@ -3513,6 +4251,8 @@ inline constexpr char kText[] =
     "MULTIPLIER\0"
     "MULTIPLY\0"
     "MULTIPLYVALUE\0"
+    "MULTIPOSITION\0"
+    "MUNICIPALSOLIDWASTE\0"
     "MUR\0"
     "MXN\0"
     "MYR\0"
@@ -3531,12 +4271,18 @@ inline constexpr char kText[] =
     "MaintenanceType\0"
     "MaintenanceTypeID\0"
     "MaintenanceTypeName\0"
+    "MajorRadius\0"
     "ManagementMilestone\0"
     "Manufacturer\0"
+    "MapProjection\0"
+    "MapUnit\0"
+    "MapZone\0"
     "MappedRepresentation\0"
+    "MappedTo\0"
     "MappingOrigin\0"
     "MappingSource\0"
     "MappingTarget\0"
+    "Maps\0"
     "MassDensity\0"
     "MassDensityUnit\0"
     "MassExponent\0"
@@ -3546,11 +4292,13 @@ inline constexpr char kText[] =
     "Material\0"
     "MaterialClassification\0"
     "MaterialClassifications\0"
+    "MaterialConstituents\0"
     "MaterialCost\0"
     "MaterialFinishes\0"
     "MaterialLayers\0"
     "MaterialName\0"
     "MaterialProducts\0"
+    "MaterialProfiles\0"
     "Materials\0"
     "Max\0"
     "MaxAggregateSize\0"
@@ -3567,6 +4315,7 @@ inline constexpr char kText[] =
     "MaximumValue\0"
     "MeshLength\0"
     "MeshWidth\0"
+    "MessagingIDs\0"
     "MethodOfMeasurement\0"
     "MiddleNames\0"
     "Milestone\0"
@@ -3583,6 +4332,7 @@ inline constexpr char kText[] =
     "MinimumSectionModulusZ\0"
     "MinimumTemperature\0"
     "MinimumValue\0"
+    "MinorRadius\0"
     "MinuteComponent\0"
     "MinuteOffset\0"
     "MirrorPlacement\0"
@@ -3592,7 +4342,9 @@ inline constexpr char kText[] =
     "ModelID\0"
     "ModelLabel\0"
     "ModelName\0"
+    "ModelOrDraughting\0"
     "ModelReference\0"
+    "ModelorDraughting\0"
     "ModifiedFlag\0"
     "ModifierAmount\0"
     "ModifierBasis\0"
@@ -3629,21 +4381,29 @@ inline constexpr char kText[] =
     "MultiplyValue\0"
     "N20Content\0"
     "NACE\0"
+    "NAIL\0"
+    "NAILPLATE\0"
     "NANO\0"
     "NATURALDRAFT\0"
     "NATURALGAS\0"
     "NC\0"
     "NEEDLE\0"
     "NEGATIVE\0"
+    "NETWORKAPPLIANCE\0"
+    "NETWORKBRIDGE\0"
+    "NETWORKHUB\0"
     "NEWTON\0"
     "NLG\0"
     "NOCHANGE\0"
     "NOK\0"
     "NOMINAL\0"
     "NONE\0"
+    "NOTCH\0"
     "NOTCONSUMED\0"
     "NOTDEFINED\0"
     "NOTEQUALTO\0"
+    "NOTINCLUDEDIN\0"
+    "NOTINCLUDES\0"
     "NOTKNOWN\0"
     "NOTOCCUPIED\0"
     "NOTYETSTARTED\0"
@@ -3663,6 +4423,8 @@ inline constexpr char kText[] =
     "NominalDiameter\0"
     "NominalLength\0"
     "NominalValue\0"
+    "Normals\0"
+    "Northings\0"
     "NotDefined\0"
     "NotEqualTo\0"
     "NotKnown\0"
@@ -3674,11 +4436,13 @@ inline constexpr char kText[] =
     "NumberOfPanels\0"
     "NumberOfPlates\0"
     "NumberOfRiser\0"
+    "NumberOfRisers\0"
     "NumberOfSections\0"
     "NumberOfTreads\0"
     "NumberOfTubeCircuits\0"
     "NumberOfTubeRows\0"
     "OBSTRUCTION\0"
+    "OCCUPANCY\0"
     "OCCUPIED\0"
     "ODORFILTER\0"
     "OFFICE\0"
@@ -3687,20 +4451,27 @@ inline constexpr char kText[] =
     "OILFILTER\0"
     "OILINTERCEPTOR\0"
     "OILMETER\0"
+    "OLED\0"
     "OMR\0"
     "ONHOLD\0"
     "OPACITY\0"
     "OPEN\0"
+    "OPENING\0"
     "OPENTOWER\0"
     "OPENTYPE\0"
+    "OPERATION\0"
+    "OPERATIONAL\0"
     "OPTIMISTICREFERENCESERVICELIFE\0"
     "ORIGIN\0"
     "OTHER\0"
     "OTHEROPERATION\0"
     "OTHER_CONSTRUCTION\0"
+    "OUTERSHELL\0"
     "OUTSIDESLEEVE\0"
     "OUT_PLANE_LOADING_2D\0"
     "OWNER\0"
+    "OXYGENGENERATOR\0"
+    "OXYGENPLANT\0"
     "ObjectPlacement\0"
     "ObjectReference\0"
     "ObjectType\0"
@@ -3714,12 +4485,16 @@ inline constexpr char kText[] =
     "Occupied\0"
     "OccupiedSpaceProgram\0"
     "OccupiedSpaceProgramStandard\0"
+    "Occurrences\0"
     "Office\0"
+    "OffsetDirection\0"
     "OffsetDistances\0"
     "OffsetFromCurves\0"
     "OffsetFromMLSBase\0"
     "OffsetFromReferenceLine\0"
+    "OffsetValues\0"
     "OnHold\0"
+    "Opacity\0"
     "OperatingFunction\0"
     "OperatingWeight\0"
     "OperationQuantity\0"
@@ -3733,6 +4508,7 @@ inline constexpr char kText[] =
     "OrientationOf2DPlane\0"
     "OriginalValue\0"
     "OrnamentalStair\0"
+    "OrthogonalHeight\0"
     "Other\0"
     "OtherOperation\0"
     "Outer\0"
@@ -3755,17 +4531,26 @@ inline constexpr char kText[] =
     "OwningUser\0"
     "PAD_FOOTING\0"
     "PAINTED\0"
+    "PAINTING\0"
+    "PANEL\0"
     "PANELRADIATOR\0"
+    "PARABOLA\0"
     "PARABOLIC_ARC\0"
     "PARALLELFLOW\0"
     "PARALLELWOUND\0"
     "PARAMETER\0"
+    "PARAPET\0"
+    "PARKING\0"
     "PARTIAL\0"
     "PARTIALLYCONSUMED\0"
     "PARTIALLYOCCUPIED\0"
+    "PARTITIONING\0"
     "PASCAL\0"
     "PASSIVE\0"
     "PAVILION_ROOF\0"
+    "PAVING\0"
+    "PCURVE_S1\0"
+    "PCURVE_S2\0"
     "PEOPLE\0"
     "PEOPLELATENT\0"
     "PEOPLESENSIBLE\0"
@@ -3774,21 +4559,27 @@ inline constexpr char kText[] =
     "PERSONAL\0"
     "PESSIMISTICREFERENCESERVICELIFE\0"
     "PETA\0"
+    "PETROL\0"
     "PETROLINTERCEPTOR\0"
     "PGK\0"
     "PHASEANGLEMETER\0"
     "PHLevel\0"
+    "PHONE\0"
     "PHONG\0"
     "PHOTOCOPIER\0"
     "PHP\0"
+    "PHSENSOR\0"
     "PHUNIT\0"
     "PHYSICAL\0"
     "PICO\0"
     "PIECEWISEBINARY\0"
     "PIECEWISECONSTANT\0"
     "PIECEWISECONTINUOUS\0"
+    "PIECEWISE_BEZIER_KNOTS\0"
+    "PILASTER\0"
     "PILE_CAP\0"
     "PIN_JOINED_MEMBER\0"
+    "PIPE\0"
     "PIPEFITTING\0"
     "PIPELINE\0"
     "PIPESEGMENT\0"
@@ -3798,14 +4589,17 @@ inline constexpr char kText[] =
     "PLAIN\0"
     "PLANARFORCEUNIT\0"
     "PLANEANGLEUNIT\0"
+    "PLANE_SURF\0"
     "PLANNED\0"
     "PLANNEDCORRECTIVE\0"
     "PLANNING\0"
     "PLAN_VIEW\0"
     "PLASTIC\0"
     "PLATE\0"
+    "PLAYER\0"
     "PLN\0"
     "PLUG\0"
+    "PLUMBING\0"
     "PLUMBINGWALL\0"
     "PNEUMATICACTUATOR\0"
     "POINTSOURCE\0"
@@ -3815,9 +4609,12 @@ inline constexpr char kText[] =
     "POLYPHASE\0"
     "POSITIVE\0"
     "POST\0"
+    "POWER\0"
     "POWERFACTORMETER\0"
+    "POWERGENERATION\0"
     "POWEROUTLET\0"
     "POWERUNIT\0"
+    "PRECASTPANEL\0"
     "PRECAST_CONCRETE\0"
     "PRECOOLING\0"
     "PREDICTED\0"
@@ -3837,9 +4634,11 @@ inline constexpr char kText[] =
     "PROCESS\0"
     "PROCESSED\0"
     "PRODUCT\0"
+    "PROGRAMMABLE\0"
     "PROJECT\0"
     "PROJECTED_LENGTH\0"
     "PROJECTMANAGER\0"
+    "PROJECTOR\0"
     "PROPANE\0"
     "PROPELLER\0"
     "PROPELLORAXIAL\0"
@@ -3849,12 +4648,26 @@ inline constexpr char kText[] =
     "PROPOSED\0"
     "PROPOSING\0"
     "PROPPING\0"
+    "PROVISIONFORSPACE\0"
+    "PROVISIONFORVOID\0"
+    "PSET_OCCURRENCEDRIVEN\0"
+    "PSET_PERFORMANCEDRIVEN\0"
+    "PSET_TYPEDRIVENONLY\0"
+    "PSET_TYPEDRIVENOVERRIDE\0"
     "PTN\0"
     "PUBLIC\0"
+    "PUMPING\0"
     "PUNCHING\0"
     "PURCHASE\0"
     "PURCHASEORDER\0"
     "PURLIN\0"
+    "P_BOUNDEDVALUE\0"
+    "P_COMPLEX\0"
+    "P_ENUMERATEDVALUE\0"
+    "P_LISTVALUE\0"
+    "P_REFERENCEVALUE\0"
+    "P_SINGLEVALUE\0"
+    "P_TABLEVALUE\0"
     "PackagedACUnit\0"
     "PagerNumber\0"
     "Panel\0"
@@ -3862,8 +4675,10 @@ inline constexpr char kText[] =
     "PanelOperation\0"
     "PanelPosition\0"
     "PanelWidth\0"
+    "ParamLength\0"
     "Parameter\0"
     "ParameterTakesPrecedence\0"
+    "ParentBoundary\0"
     "ParentContext\0"
     "ParentCurve\0"
     "ParentEdge\0"
@@ -3874,6 +4689,7 @@ inline constexpr char kText[] =
     "PartOfProductDefinitionShape\0"
     "PartiallyConsumed\0"
     "PartiallyOccupied\0"
+    "PartitioningType\0"
     "Path\0"
     "PathEndPointsConstraint\0"
     "PatternList\0"
@@ -3913,6 +4729,7 @@ inline constexpr char kText[] =
     "PlasticShapeFactorZ\0"
     "PlasticStrain\0"
     "Plug\0"
+    "PnIndex\0"
     "PneumaticActuator\0"
     "Pnt\0"
     "PointOfMeasurement\0"
@@ -3952,18 +4769,22 @@ inline constexpr char kText[] =
     "PressureUnit\0"
     "PrimaryEnergySource\0"
     "PrimaryFittingType\0"
+    "PrimaryMeasureType\0"
+    "PrimaryUnit\0"
     "PrimeCost\0"
     "Printer\0"
     "Priority\0"
     "ProcedureID\0"
     "ProcedureType\0"
     "Process\0"
+    "ProcessType\0"
     "Processed\0"
     "Product\0"
     "ProductDefinitional\0"
     "ProductDescription\0"
     "Productivity\0"
     "ProductivityConversionRate\0"
+    "Profile\0"
     "ProfileDef\0"
     "ProfileDefinition\0"
     "ProfileName\0"
@@ -3994,22 +4815,40 @@ inline constexpr char kText[] =
     "PurchaseOrders\0"
     "Purpose\0"
     "QAR\0"
+    "QTO_OCCURRENCEDRIVEN\0"
+    "QTO_TYPEDRIVENONLY\0"
+    "QTO_TYPEDRIVENOVERRIDE\0"
+    "QUADRIC_SURF\0"
     "QUARTER_TURN_RAMP\0"
     "QUARTER_TURN_STAIR\0"
     "QUARTER_WINDING_STAIR\0"
+    "QUASI_UNIFORM_KNOTS\0"
+    "Q_AREA\0"
+    "Q_COMPLEX\0"
+    "Q_COUNT\0"
+    "Q_LENGTH\0"
+    "Q_TIME\0"
+    "Q_VOLUME\0"
+    "Q_WEIGHT\0"
     "QuadricAttenuation\0"
+    "Qualifier\0"
     "Quality\0"
     "Quantities\0"
     "Quantity\0"
     "QuantityInProcess\0"
     "QuantityInformation\0"
+    "RADIAL\0"
     "RADIAN\0"
     "RADIANT\0"
     "RADIANTHEATER\0"
+    "RADIATIONSENSOR\0"
+    "RADIATOR\0"
+    "RADIOACTIVITYSENSOR\0"
     "RADIOACTIVITYUNIT\0"
     "RAFTER\0"
     "RAIN\0"
     "RAINBOW_ROOF\0"
+    "RAINWATER\0"
     "RAINWATERHOPPER\0"
     "RANGE\0"
     "RATIONALE\0"
@@ -4018,14 +4857,18 @@ inline constexpr char kText[] =
     "READWRITE\0"
     "READWRITELOCKED\0"
     "RECEIVED\0"
+    "RECEIVER\0"
+    "RECESS\0"
     "RECIPROCATING\0"
     "RECIRCULATEDAIR\0"
     "RECOOLING\0"
     "RECTANGULAR\0"
+    "RECTIFIER\0"
     "REDUCER\0"
     "REFERENCESERVICELIFE\0"
     "REFLECTED_PLAN_VIEW\0"
     "REFLECTION\0"
+    "REFRIGERATION\0"
     "REFRIGERATOR\0"
     "REGISTER\0"
     "REGULATING\0"
@@ -4037,9 +4880,13 @@ inline constexpr char kText[] =
     "RELUCTANCESYNCHRONOUS\0"
     "REMOVABLE\0"
     "REMOVABLECASEMENT\0"
+    "REMOVAL\0"
+    "RENOVATION\0"
+    "REPEATER\0"
     "REQUESTED\0"
     "REQUIREMENT\0"
     "RESELLER\0"
+    "RESIDUALCURRENT\0"
     "RESIDUALCURRENTCIRCUITBREAKER\0"
     "RESIDUALCURRENTSWITCH\0"
     "RESOURCE\0"
@@ -4053,6 +4900,7 @@ inline constexpr char kText[] =
     "RIGID_FRAME\0"
     "RIGID_JOINED_MEMBER\0"
     "RING\0"
+    "RIVET\0"
     "ROLLINGPISTON\0"
     "ROLLINGUP\0"
     "ROOF\0"
@@ -4069,6 +4917,8 @@ inline constexpr char kText[] =
     "ROUNDTDOWN\0"
     "ROUNDTOCLOSEST\0"
     "ROUNDTUP\0"
+    "ROUTER\0"
+    "RULED_SURF\0"
     "RUNAROUNDCOILLOOP\0"
     "RUNNING\0"
     "RUR\0"
@@ -4090,6 +4940,9 @@ inline constexpr char kText[] =
     "Received\0"
     "Records\0"
     "RectangularDuctPort\0"
+    "Recurrence\0"
+    "RecurrencePattern\0"
+    "RecurrenceType\0"
     "Red\0"
     "RefDirection\0"
     "RefElevation\0"
@@ -4097,9 +4950,12 @@ inline constexpr char kText[] =
     "RefLongitude\0"
     "RefPointAt\0"
     "ReferenceCurve\0"
+    "ReferenceExtent\0"
     "ReferenceName\0"
+    "ReferencePath\0"
     "ReferencePoint\0"
     "ReferenceSurface\0"
+    "ReferenceTokens\0"
     "Referenced\0"
     "ReferencedDocument\0"
     "ReferencedItem\0"
@@ -4119,6 +4975,7 @@ inline constexpr char kText[] =
     "ReinforcementSectionDefinitions\0"
     "RelatedActor\0"
     "RelatedApproval\0"
+    "RelatedApprovals\0"
     "RelatedAssets\0"
     "RelatedBuildingElement\0"
     "RelatedBuildings\0"
@@ -4127,6 +4984,7 @@ inline constexpr char kText[] =
     "RelatedConstraints\0"
     "RelatedControlElements\0"
     "RelatedCoverings\0"
+    "RelatedDefinitions\0"
     "RelatedDistributionElements\0"
     "RelatedDocuments\0"
     "RelatedDraughtingCallout\0"
@@ -4135,6 +4993,7 @@ inline constexpr char kText[] =
     "RelatedFeatureElement\0"
     "RelatedIsDependent\0"
     "RelatedItems\0"
+    "RelatedMaterials\0"
     "RelatedMonetaryUnit\0"
     "RelatedObject\0"
     "RelatedObjects\0"
@@ -4146,7 +5005,9 @@ inline constexpr char kText[] =
     "RelatedPriorities\0"
     "RelatedProcess\0"
     "RelatedProperties\0"
+    "RelatedPropertySets\0"
     "RelatedResource\0"
+    "RelatedResourceObjects\0"
     "RelatedResources\0"
     "RelatedSpace\0"
     "RelatedSpaceBoundaries\0"
@@ -4162,6 +5023,7 @@ inline constexpr char kText[] =
     "RelatingClassification\0"
     "RelatingConnectionType\0"
     "RelatingConstraint\0"
+    "RelatingContext\0"
     "RelatingControl\0"
     "RelatingCrewResource\0"
     "RelatingDiscreteElement\0"
@@ -4184,6 +5046,7 @@ inline constexpr char kText[] =
     "RelatingProduct\0"
     "RelatingProfileProperties\0"
     "RelatingPropertyDefinition\0"
+    "RelatingReference\0"
     "RelatingResource\0"
     "RelatingSpace\0"
     "RelatingSpaceBoundary\0"
@@ -4192,6 +5055,7 @@ inline constexpr char kText[] =
     "RelatingStructuralMember\0"
     "RelatingStructure\0"
     "RelatingSystem\0"
+    "RelatingTemplate\0"
     "RelatingType\0"
     "RelatingWorkOrder\0"
     "RelationshipType\0"
@@ -4201,6 +5065,8 @@ inline constexpr char kText[] =
     "Relaxations\0"
     "ReliefValveSetting\0"
     "RemainingTime\0"
+    "RemainingUsage\0"
+    "RemainingWork\0"
     "Remark\0"
     "Remarks\0"
     "RemovableCasement\0"
@@ -4225,6 +5091,7 @@ inline constexpr char kText[] =
     "RequestedFinishTime\0"
     "RequestedLocation\0"
     "RequestedStartTime\0"
+    "RequestingApproval\0"
     "RequestingDate\0"
     "RequiredDate\0"
     "RequiredGroupArea\0"
@@ -4243,6 +5110,7 @@ inline constexpr char kText[] =
     "ResourceGroup\0"
     "ResourceIdentifier\0"
     "ResourceProduct\0"
+    "ResourceType\0"
     "ResourceUseCosts\0"
     "Resources\0"
     "Responsible\0"
@@ -4293,6 +5161,7 @@ inline constexpr char kText[] =
     "SCHEMA_IFC2X2_FINAL\0"
     "SCHEMA_IFC2X3\0"
     "SCHEMA_IFC2X_FINAL\0"
+    "SCHEMA_IFC4\0"
     "SCR\0"
     "SCREEN\0"
     "SCREW\0"
@@ -4300,20 +5169,27 @@ inline constexpr char kText[] =
     "SEALED\0"
     "SECOND\0"
     "SECONDARY\0"
+    "SECONDSHIFT\0"
     "SECOND_ORDER_THEORY\0"
     "SECTIONAL\0"
     "SECTIONALRADIATOR\0"
     "SECTIONAREAINTEGRALUNIT\0"
     "SECTIONMODULUSUNIT\0"
     "SECTION_VIEW\0"
+    "SECURITY\0"
+    "SECURITYLIGHTING\0"
     "SEK\0"
+    "SELECTORSWITCH\0"
     "SELFILLUMINATION\0"
     "SEMIHERMETIC\0"
     "SENSIBLE\0"
     "SERIESWOUND\0"
     "SETTLEMENT_U\0"
+    "SEWAGE\0"
     "SGD\0"
+    "SHADING\0"
     "SHEAR\0"
+    "SHEARCONNECTOR\0"
     "SHEARMODULUSUNIT\0"
     "SHED_ROOF\0"
     "SHEET\0"
@@ -4322,15 +5198,18 @@ inline constexpr char kText[] =
     "SHELLANDCOIL\0"
     "SHELLANDTUBE\0"
     "SHININESS\0"
+    "SHOE\0"
     "SHOWER\0"
     "SHRINKAGE\0"
     "SHUTDOWN\0"
+    "SHUTTER\0"
     "SHUTTERBLADE\0"
     "SIDEHUNGLEFTHAND\0"
     "SIDEHUNGRIGHTHAND\0"
     "SIEMENS\0"
     "SIEVERT\0"
     "SIGHTPROOF\0"
+    "SIGNAL\0"
     "SIMULATED\0"
     "SINGLEDEFLECTION\0"
     "SINGLESCREW\0"
@@ -4339,10 +5218,14 @@ inline constexpr char kText[] =
     "SINGLE_SWING_LEFT\0"
     "SINGLE_SWING_RIGHT\0"
     "SINK\0"
+    "SINUS\0"
     "SIREN\0"
     "SITE\0"
+    "SITEGRADING\0"
     "SKETCH_VIEW\0"
+    "SKIRTINGBOARD\0"
     "SKP\0"
+    "SKYLIGHT\0"
     "SLAB_FIELD\0"
     "SLEEVING\0"
     "SLIDING\0"
@@ -4354,18 +5237,28 @@ inline constexpr char kText[] =
     "SMOKEDAMPER\0"
     "SMOKESENSOR\0"
     "SNOW_S\0"
+    "SOFA\0"
     "SOFT\0"
+    "SOLARCOLLECTOR\0"
+    "SOLARPANEL\0"
     "SOLDERED\0"
     "SOLIDANGLEUNIT\0"
+    "SOLIDWALL\0"
+    "SOUNDPOWERLEVELUNIT\0"
     "SOUNDPOWERUNIT\0"
+    "SOUNDPRESSURELEVELUNIT\0"
     "SOUNDPRESSUREUNIT\0"
     "SOUNDSENSOR\0"
     "SOURCE\0"
     "SOURCEANDSINK\0"
+    "SPACE\0"
     "SPACEINVENTORY\0"
+    "SPANDREL\0"
+    "SPEAKER\0"
     "SPECIFICATION\0"
     "SPECIFICHEATCAPACITYUNIT\0"
     "SPECULAR\0"
+    "SPHERICAL_SURF\0"
     "SPIRAL\0"
     "SPIRAL_RAMP\0"
     "SPIRAL_STAIR\0"
@@ -4377,10 +5270,13 @@ inline constexpr char kText[] =
     "SPRINKLERDEFLECTOR\0"
     "SQUARE_METRE\0"
     "SSLIP\0"
+    "STANDALONE\0"
     "STANDARD\0"
     "STANDINGSEAM\0"
+    "STAPLE\0"
     "STARTED\0"
     "STARTER\0"
+    "STARTEVENT\0"
     "STARTMILESTONE\0"
     "STARTUP\0"
     "START_FINISH\0"
@@ -4391,8 +5287,11 @@ inline constexpr char kText[] =
     "STEAMINJECTION\0"
     "STEAMTRAP\0"
     "STEEL\0"
+    "STEELWORK\0"
     "STERADIAN\0"
     "STOPCOCK\0"
+    "STORAGE\0"
+    "STORMWATER\0"
     "STRAIGHT\0"
     "STRAIGHT_RUN_RAMP\0"
     "STRAIGHT_RUN_STAIR\0"
@@ -4404,21 +5303,30 @@ inline constexpr char kText[] =
     "STRUCTURALENGINEER\0"
     "STRUT\0"
     "STUD\0"
+    "STUDSHEARCONNECTOR\0"
     "SUBCONTRACTOR\0"
+    "SUBMERSIBLEPUMP\0"
     "SUBMITTED\0"
     "SUBTRACT\0"
     "SUBTRACTVALUE\0"
     "SUMP\0"
+    "SUMPPUMP\0"
     "SUPPLIER\0"
     "SUPPLYAIR\0"
     "SUPPLYMILESTONE\0"
     "SUPPORT\0"
     "SURFACE\0"
+    "SURF_OF_LINEAR_EXTRUSION\0"
+    "SURF_OF_REVOLUTION\0"
+    "SURVEYING\0"
     "SUSPENDED\0"
     "SWEDGE\0"
     "SWINGING\0"
+    "SWING_FIXED_LEFT\0"
+    "SWING_FIXED_RIGHT\0"
     "SWITCHBOARD\0"
     "SWITCHDISCONNECTOR\0"
+    "SWITCHER\0"
     "SYNCHRONOUS\0"
     "SYSTEM_IMPERFECTION\0"
     "Safety\0"
@@ -4429,11 +5337,15 @@ inline constexpr char kText[] =
     "Scale\0"
     "Scale2\0"
     "Scale3\0"
+    "ScheduleContour\0"
+    "ScheduleDate\0"
     "ScheduleDuration\0"
     "ScheduleElements\0"
     "ScheduleFinish\0"
     "ScheduleNumber\0"
     "ScheduleStart\0"
+    "ScheduleUsage\0"
+    "ScheduleWork\0"
     "ScheduledDate\0"
     "ScheduledFrequency\0"
     "ScheduledMilestone\0"
@@ -4447,12 +5359,15 @@ inline constexpr char kText[] =
     "SecondOperand\0"
     "SecondRepeatFactor\0"
     "SecondTransomOffset\0"
+    "SecondaryMeasureType\0"
     "SecondaryPlaneAngle\0"
+    "SecondaryUnit\0"
     "SectionDefinition\0"
     "SectionType\0"
     "Segments\0"
     "SelectionCriteria\0"
     "SelfIntersect\0"
+    "SelfWeightCoefficients\0"
     "SemiAxis1\0"
     "SemiAxis2\0"
     "Sense\0"
@@ -4463,9 +5378,11 @@ inline constexpr char kText[] =
     "ServiceLifeDuration\0"
     "ServiceLifeType\0"
     "ServicesEngineer\0"
+    "SetPointValue\0"
     "ShapeAspectStyle\0"
     "ShapeRepresentations\0"
     "ShapeType\0"
+    "SharedPlacement\0"
     "ShearAreaY\0"
     "ShearAreaZ\0"
     "ShearCentreY\0"
@@ -4473,6 +5390,8 @@ inline constexpr char kText[] =
     "ShearDeformationAreaY\0"
     "ShearDeformationAreaZ\0"
     "ShearModulus\0"
+    "ShearReinforcement\0"
+    "SheathDiameter\0"
     "Shelf\0"
     "ShellFluidEnteringTemperature\0"
     "ShellFluidLeavingTemperature\0"
@@ -4506,6 +5425,7 @@ inline constexpr char kText[] =
     "SolarTransmittance\0"
     "Solid\0"
     "SolidAngleUnit\0"
+    "Sort\0"
     "SoundLevel\0"
     "SoundLevelSingleValue\0"
     "SoundLevelTimeSeries\0"
@@ -4513,6 +5433,7 @@ inline constexpr char kText[] =
     "SoundValues\0"
     "Source\0"
     "SourceAndSink\0"
+    "SourceCRS\0"
     "SourceDescription\0"
     "SpaceContainer\0"
     "SpaceInventory\0"
@@ -4574,30 +5495,40 @@ inline constexpr char kText[] =
     "SupplyMilestone\0"
     "SupportedLength\0"
     "SurfaceColour\0"
+    "SurfaceForm\0"
     "SurfaceOnRelatedElement\0"
     "SurfaceOnRelatingElement\0"
+    "SurfaceReinforcement1\0"
+    "SurfaceReinforcement2\0"
     "SweptArea\0"
     "SweptCurve\0"
     "Swinging\0"
     "Symbol\0"
+    "SystemType\0"
     "TABLE\0"
+    "TAG\0"
     "TAPERED\0"
     "TARGET\0"
     "TARGETWITHTOLERANCE\0"
     "TEE\0"
     "TELEPHONE\0"
+    "TELEPHONEOUTLET\0"
     "TEMPERATUREGRADIENTUNIT\0"
+    "TEMPERATURERATEOFCHANGEUNIT\0"
     "TEMPERATURESENSOR\0"
     "TEMPERATURE_T\0"
     "TENANT\0"
     "TENDER\0"
+    "TENSIONING_END\0"
     "TENSION_MEMBER\0"
     "TERA\0"
+    "TERRAIN\0"
     "TERTIARY\0"
     "TESLA\0"
     "TEXTURE\0"
     "TEXTURED\0"
     "THB\0"
+    "THERMAL\0"
     "THERMALADMITTANCEUNIT\0"
     "THERMALCONDUCTANCEUNIT\0"
     "THERMALEXPANSIONCOEFFICIENTUNIT\0"
@@ -4607,7 +5538,9 @@ inline constexpr char kText[] =
     "THERMOMETER\0"
     "THERMOSIPHONCOILTYPEHEATEXCHANGERS\0"
     "THERMOSIPHONSEALEDTUBEHEATEXCHANGERS\0"
+    "THERMOSTAT\0"
     "THERMOSTATICACTUATOR\0"
+    "THIRDSHIFT\0"
     "THIRD_ORDER_THEORY\0"
     "THREADED\0"
     "THREEWAY\0"
@@ -4628,12 +5561,17 @@ inline constexpr char kText[] =
     "TOPANGULARUP\0"
     "TOPHORIZONTAL\0"
     "TOPHUNG\0"
+    "TOROIDAL_SURF\0"
     "TORQUEUNIT\0"
     "TRANSITION\0"
     "TRANSPARENCYMAP\0"
     "TRANSPORT\0"
     "TRANSPORTATION\0"
+    "TRANSPORTING\0"
+    "TRAPDOOR\0"
+    "TREATMENT\0"
     "TRENCH\0"
+    "TRIANGULAR\0"
     "TRIGGERCONDITION\0"
     "TRIPLE_PANEL_BOTTOM\0"
     "TRIPLE_PANEL_HORIZONTAL\0"
@@ -4650,6 +5588,7 @@ inline constexpr char kText[] =
     "TUBERADIATOR\0"
     "TUBULARRADIATOR\0"
     "TUMBLEDRYER\0"
+    "TUNER\0"
     "TUNGSTENFILAMENT\0"
     "TV\0"
     "TWD\0"
@@ -4670,6 +5609,7 @@ inline constexpr char kText[] =
     "Tag\0"
     "TaperingFactor\0"
     "Target\0"
+    "TargetCRS\0"
     "TargetScale\0"
     "TargetUsers\0"
     "TargetView\0"
@@ -4677,6 +5617,7 @@ inline constexpr char kText[] =
     "TaskId\0"
     "TaskScheduling\0"
     "TaskStatus\0"
+    "TaskTime\0"
     "Tasks\0"
     "TechnicalSpaceProgram\0"
     "Telephone\0"
@@ -4684,12 +5625,16 @@ inline constexpr char kText[] =
     "TelexNumber\0"
     "TemperatureSingleValue\0"
     "TemperatureTimeSeries\0"
+    "TemplateType\0"
     "Tenant\0"
     "TensionFailureX\0"
     "TensionFailureY\0"
     "TensionFailureZ\0"
     "TensionForce\0"
     "TerminalBoxType\0"
+    "TexCoordIndex\0"
+    "TexCoords\0"
+    "TexCoordsList\0"
     "TextAlign\0"
     "TextCharacterAppearance\0"
     "TextDecoration\0"
@@ -4740,6 +5685,8 @@ inline constexpr char kText[] =
     "TimeForSchedule\0"
     "TimeForTask\0"
     "TimeLag\0"
+    "TimeOfApproval\0"
+    "TimePeriods\0"
     "TimeSeries\0"
     "TimeSeriesDataType\0"
     "TimeSeriesReferences\0"
@@ -4750,7 +5697,9 @@ inline constexpr char kText[] =
     "TimeValue\0"
     "Title\0"
     "Toilet\0"
+    "TopFlangeEdgeRadius\0"
     "TopFlangeFilletRadius\0"
+    "TopFlangeSlope\0"
     "TopFlangeThickness\0"
     "TopFlangeWidth\0"
     "TopHung\0"
@@ -4775,6 +5724,15 @@ inline constexpr char kText[] =
     "TransactionDate\0"
     "Transactions\0"
     "Transition\0"
+    "TranslationalStiffnessByAreaX\0"
+    "TranslationalStiffnessByAreaY\0"
+    "TranslationalStiffnessByAreaZ\0"
+    "TranslationalStiffnessByLengthX\0"
+    "TranslationalStiffnessByLengthY\0"
+    "TranslationalStiffnessByLengthZ\0"
+    "TranslationalStiffnessX\0"
+    "TranslationalStiffnessY\0"
+    "TranslationalStiffnessZ\0"
     "TransmissionColour\0"
     "TransomOffset\0"
     "TransomThickness\0"
@@ -4796,14 +5754,20 @@ inline constexpr char kText[] =
     "TubeMaterial\0"
     "TubeSize\0"
     "TubeSpacing\0"
+    "TypeIdentifier\0"
     "TypeName\0"
     "TypeReference\0"
     "TypedClass\0"
     "U1\0"
     "U2\0"
     "UAxes\0"
+    "UClosed\0"
+    "UDegree\0"
+    "UKnots\0"
     "ULFM\0"
+    "UMultiplicities\0"
     "UNIFORM\0"
+    "UNIFORM_KNOTS\0"
     "UNION\0"
     "UNITHEATER\0"
     "UNPRICEDBILLOFQUANTITIES\0"
@@ -4813,6 +5777,7 @@ inline constexpr char kText[] =
     "UPBLAST\0"
     "UPS\0"
     "URINAL\0"
+    "URLReference\0"
     "USD\0"
     "USERDEFINED\0"
     "UltimateStrain\0"
@@ -4847,19 +5812,25 @@ inline constexpr char kText[] =
     "UserDefinedControlType\0"
     "UserDefinedDataOrigin\0"
     "UserDefinedEnergySequence\0"
+    "UserDefinedEventTriggerType\0"
     "UserDefinedFunction\0"
     "UserDefinedGrade\0"
+    "UserDefinedOperationType\0"
+    "UserDefinedPartitioningType\0"
     "UserDefinedProcedureType\0"
     "UserDefinedPropertySource\0"
     "UserDefinedPurpose\0"
     "UserDefinedQualifier\0"
     "UserDefinedRole\0"
+    "UserDefinedSequenceType\0"
     "UserDefinedTargetView\0"
     "UserDefinedThermalLoadSource\0"
     "UserDefinedType\0"
     "UserMin\0"
     "V1\0"
     "V2\0"
+    "VACUUM\0"
+    "VACUUMSTATION\0"
     "VALVECHAMBER\0"
     "VANEAXIAL\0"
     "VAPORPERMEABILITYUNIT\0"
@@ -4871,14 +5842,22 @@ inline constexpr char kText[] =
     "VARIABLE_Q\0"
     "VARISTOR\0"
     "VAxes\0"
+    "VClosed\0"
+    "VDegree\0"
     "VEB\0"
     "VECTOR\0"
     "VENDINGMACHINE\0"
+    "VENT\0"
+    "VENTILATION\0"
     "VENTILATIONINDOORAIR\0"
     "VENTILATIONOUTSIDEAIR\0"
+    "VERBAL\0"
     "VERTICALINLINE\0"
     "VERTICALTURBINE\0"
+    "VESSEL\0"
     "VIRTUAL\0"
+    "VKnots\0"
+    "VMultiplicities\0"
     "VND\0"
     "VOLT\0"
     "VOLTAGE\0"
@@ -4915,7 +5894,9 @@ inline constexpr char kText[] =
     "VertexBasedGeometry\0"
     "VertexBasedTextures\0"
     "VertexGeometry\0"
+    "VerticalDatum\0"
     "VerticallyConnects\0"
+    "Vertices\0"
     "Virtual\0"
     "VisibleReflectanceBack\0"
     "VisibleReflectanceFront\0"
@@ -4930,6 +5911,8 @@ inline constexpr char kText[] =
     "VisualScreenRestroomPartitionDoor\0"
     "Voids\0"
     "Volume\0"
+    "VolumeOnRelatedElement\0"
+    "VolumeOnRelatingElement\0"
     "VolumeUnit\0"
     "VolumeValue\0"
     "VolumetricFlowrateUnit\0"
@@ -4941,6 +5924,7 @@ inline constexpr char kText[] =
     "WASHINGMACHINE\0"
     "WASTEDISPOSALUNIT\0"
     "WASTETRAP\0"
+    "WASTEWATER\0"
     "WATER\0"
     "WATERCOOLED\0"
     "WATERCOOLEDBRAZEDPLATE\0"
@@ -4953,18 +5937,23 @@ inline constexpr char kText[] =
     "WATERHEATER\0"
     "WATERHEATINGCOIL\0"
     "WATERMETER\0"
+    "WATERSUPPLY\0"
     "WATT\0"
     "WAVE\0"
     "WAxes\0"
     "WBSCode\0"
     "WBSSource\0"
     "WCSEAT\0"
+    "WEATHERSTATION\0"
     "WEBER\0"
     "WEEKLY\0"
+    "WELD\0"
     "WELDED\0"
     "WELDEDSHELLHERMETIC\0"
     "WHISTLE\0"
     "WINDER\0"
+    "WINDOW\0"
+    "WINDSENSOR\0"
     "WIND_W\0"
     "WIRE\0"
     "WOOD\0"
@@ -4974,6 +5963,8 @@ inline constexpr char kText[] =
     "WORKDONE\0"
     "WORKORDER\0"
     "WORKSTARTED\0"
+    "WORKSURFACE\0"
+    "WORKTIME\0"
     "WRAPPING\0"
     "WWWHomePageURL\0"
     "WallThickness\0"
@@ -4990,6 +5981,7 @@ inline constexpr char kText[] =
     "WebEdgeRadius\0"
     "WebSlope\0"
     "WebThickness\0"
+    "WeekdayComponent\0"
     "WeightValue\0"
     "WeightsData\0"
     "WetBulbTemperatureSingleValue\0"
@@ -5019,15 +6011,20 @@ inline constexpr char kText[] =
     "WorkingPressure\0"
     "WorkingQuality\0"
     "WorkingTemperature\0"
+    "WorkingTimes\0"
     "Workstation\0"
     "WorkstationType\0"
     "Workstationgroup\0"
     "Worksurface\0"
     "WorldCoordinateSystem\0"
+    "XAxisAbscissa\0"
+    "XAxisOrdinate\0"
     "XDim\0"
     "XEU\0"
     "XLength\0"
     "YDim\0"
+    "YEARLY_BY_DAY_OF_MONTH\0"
+    "YEARLY_BY_POSITION\0"
     "YLength\0"
     "YearComponent\0"
     "YieldStress\0"
@@ -5040,6 +6037,7 @@ inline constexpr char kText[] =
     "ZoneContainer\0"
     "ZoneNotAggregation\0"
     "absolute_placement\0"
+    "access_state\0"
     "acidity_concentration\0"
     "acting_role\0"
     "action_id\0"
@@ -5058,6 +6056,8 @@ inline constexpr char kText[] =
     "actual_percentage_requiring_assistance\0"
     "actual_start\0"
     "actual_start_time\0"
+    "actual_usage\0"
+    "actual_work\0"
     "additional_conditions\0"
     "additional_contacts\0"
     "address_lines\0"
@@ -5082,6 +6082,7 @@ inline constexpr char kText[] =
     "appliance_type\0"
     "applicable_date\0"
     "applicable_dates\0"
+    "applicable_entity\0"
     "applicable_occurrence\0"
     "applicable_value_ratio\0"
     "application_developer\0"
@@ -5112,8 +6113,10 @@ inline constexpr char kText[] =
     "asset_risks\0"
     "assigned_items\0"
     "assigned_to\0"
+    "associated_geometry\0"
     "attachment_location\0"
     "attenuation\0"
+    "attribute_identifier\0"
     "audit_trail\0"
     "authorizing_agent\0"
     "authors\0"
@@ -5135,6 +6138,7 @@ inline constexpr char kText[] =
     "bar_surface\0"
     "base_budget\0"
     "base_cost_value\0"
+    "base_costs\0"
     "base_depth1\0"
     "base_depth2\0"
     "base_depth3\0"
@@ -5151,10 +6155,17 @@ inline constexpr char kText[] =
     "beam_width_angle\0"
     "benchmark\0"
     "benchmark_values\0"
+    "bending_parameters\0"
+    "bending_shape_code\0"
     "blue\0"
     "body_mass\0"
     "boiler_type\0"
     "boiling_point\0"
+    "bottom_flange_edge_radius\0"
+    "bottom_flange_fillet_radius\0"
+    "bottom_flange_slope\0"
+    "bottom_flange_thickness\0"
+    "bottom_flange_width\0"
     "bottom_radius\0"
     "bottom_xdim\0"
     "bound\0"
@@ -5250,6 +6261,8 @@ inline constexpr char kText[] =
     "capacity_by_number\0"
     "capacity_by_weight\0"
     "carbon_content\0"
+    "cardinal_end_point\0"
+    "cardinal_point\0"
     "casing_depth\0"
     "casing_thickness\0"
     "catalog_name\0"
@@ -5273,6 +6286,7 @@ inline constexpr char kText[] =
     "clean_pressure_drop\0"
     "clipping_half_spaces\0"
     "close_off_rating\0"
+    "closed\0"
     "closed_curve\0"
     "co2content\0"
     "cocontent\0"
@@ -5282,7 +6296,11 @@ inline constexpr char kText[] =
     "colour\0"
     "colour_appearance\0"
     "colour_components\0"
+    "colour_index\0"
+    "colour_list\0"
     "colour_temperature\0"
+    "colours\0"
+    "columns\0"
     "combustion_temperature\0"
     "comments\0"
     "commissioning_date\0"
@@ -5291,6 +6309,7 @@ inline constexpr char kText[] =
     "component_of\0"
     "component_of_total\0"
     "components\0"
+    "composite_profile\0"
     "composition_type\0"
     "compression_failure_x\0"
     "compression_failure_y\0"
@@ -5326,15 +6345,19 @@ inline constexpr char kText[] =
     "control_elements\0"
     "control_points_list\0"
     "conversion_factor\0"
+    "conversion_offset\0"
     "conversion_rate\0"
     "converter_multiplier_or_divider\0"
     "cooling_tower_type\0"
+    "coord_index\0"
+    "coord_list\0"
     "coordinate_space_dimension\0"
     "coordinates\0"
     "core_set_horizontal\0"
     "core_set_vertical\0"
     "core_type\0"
     "corner\0"
+    "corresponding_boundary\0"
     "cost_components\0"
     "cost_date\0"
     "cost_elements\0"
@@ -5342,9 +6365,11 @@ inline constexpr char kText[] =
     "cost_estimates\0"
     "cost_modifiers\0"
     "cost_operator\0"
+    "cost_quantities\0"
     "cost_type\0"
     "cost_use\0"
     "cost_value\0"
+    "cost_values\0"
     "count_value\0"
     "counter_or_shelf_hardware\0"
     "country\0"
@@ -5366,11 +6391,13 @@ inline constexpr char kText[] =
     "current_condition\0"
     "current_value\0"
     "curve\0"
+    "curve3d\0"
     "curve_colour\0"
     "curve_font\0"
     "curve_font_scaling\0"
     "curve_for_surface\0"
     "curve_form\0"
+    "curve_interpolation\0"
     "curve_on_related_element\0"
     "curve_on_relating_element\0"
     "curve_width\0"
@@ -5399,6 +6426,9 @@ inline constexpr char kText[] =
     "delta_t_constant\0"
     "delta_t_y\0"
     "delta_t_z\0"
+    "delta_tconstant\0"
+    "delta_ty\0"
+    "delta_tz\0"
     "dependant_property\0"
     "depending_property\0"
     "depreciated_value\0"
@@ -5455,9 +6485,12 @@ inline constexpr char kText[] =
     "domain_view\0"
     "drive_power_loss_\0"
     "duration\0"
+    "duration_type\0"
     "dynamic_viscosity\0"
+    "early_date\0"
     "early_finish\0"
     "early_start\0"
+    "eastings\0"
     "eccentricity_in_x\0"
     "eccentricity_in_y\0"
     "eccentricity_in_z\0"
@@ -5490,15 +6523,20 @@ inline constexpr char kText[] =
     "end_param\0"
     "end_profile\0"
     "end_profile_def\0"
+    "end_swept_area\0"
     "end_time\0"
     "energy_input_rate\0"
     "energy_sequence\0"
     "enumeration_index\0"
     "enumeration_reference\0"
     "enumeration_values\0"
+    "enumerators\0"
     "equipment_model\0"
     "estimated_ouantity\0"
     "estimated_quantity\0"
+    "event_occurence_time\0"
+    "event_trigger_type\0"
+    "exception_times\0"
     "exchange_rate\0"
     "expected_life\0"
     "exponent\0"
@@ -5511,7 +6549,9 @@ inline constexpr char kText[] =
     "face_surface\0"
     "face_type\0"
     "face_velocity\0"
+    "faces\0"
     "facsimile_numbers\0"
+    "factor\0"
     "fail_position\0"
     "family_name\0"
     "fan_arrangement\0"
@@ -5533,6 +6573,7 @@ inline constexpr char kText[] =
     "fin_spacing\0"
     "final_cost_value\0"
     "final_quantity\0"
+    "finish\0"
     "finish_color\0"
     "finish_float\0"
     "finish_name\0"
@@ -5543,6 +6584,7 @@ inline constexpr char kText[] =
     "first_mullion_offset\0"
     "first_operand\0"
     "first_transom_offset\0"
+    "fixed_reference\0"
     "fixed_until_date\0"
     "flange_edge_radius\0"
     "flange_slope\0"
@@ -5563,9 +6605,13 @@ inline constexpr char kText[] =
     "font_variant\0"
     "font_weight\0"
     "for_layer_set\0"
+    "for_profile_end_set\0"
+    "for_profile_set\0"
     "force_x\0"
     "force_y\0"
     "force_z\0"
+    "formula\0"
+    "fraction\0"
     "frame_configuration\0"
     "frame_depth\0"
     "frame_thickness\0"
@@ -5577,8 +6623,10 @@ inline constexpr char kText[] =
     "furniture_model\0"
     "furnture_model\0"
     "fuse_size\0"
+    "geodetic_datum\0"
     "girth\0"
     "given_name\0"
+    "giving_approval\0"
     "global_id\0"
     "global_or_local\0"
     "green\0"
@@ -5596,6 +6644,7 @@ inline constexpr char kText[] =
     "has_natural_ventilation\0"
     "has_properties\0"
     "has_property_sets\0"
+    "has_property_templates\0"
     "has_quantities\0"
     "has_results\0"
     "has_sprinkler_protection\0"
@@ -5616,11 +6665,14 @@ inline constexpr char kText[] =
     "housing_material\0"
     "hydronic_heater_type\0"
     "id\0"
+    "identification\0"
     "identifier\0"
     "if_not_accomplished\0"
     "impact_type\0"
     "impeller_diameter\0"
     "impeller_seal_material\0"
+    "implicit_outer\0"
+    "implied_order\0"
     "importance_rating\0"
     "impurities_content\0"
     "in_context\0"
@@ -5628,24 +6680,30 @@ inline constexpr char kText[] =
     "incorporation_date\0"
     "initial_stress\0"
     "inner_boundaries\0"
+    "inner_coord_indices\0"
     "inner_curves\0"
     "inner_fillet_radius\0"
     "inner_radius\0"
+    "inner_reference\0"
     "input_frequency\0"
     "input_phase\0"
     "input_voltage\0"
     "inrush_current\0"
+    "instance_name\0"
     "insulation_rating_\0"
     "integral_control\0"
     "intended_use\0"
     "intensity\0"
     "intent\0"
+    "interference_geometry\0"
+    "interference_type\0"
     "interior_or_exterior_space\0"
     "internal_fillet_radius\0"
     "internal_location\0"
     "internal_or_external_boundary\0"
     "intersecting_axes\0"
     "intersection_point\0"
+    "interval\0"
     "inventory_type\0"
     "invisible_segment_length\0"
     "is_attenuating\0"
@@ -5654,6 +6712,7 @@ inline constexpr char kText[] =
     "is_heading\0"
     "is_linear\0"
     "is_milestone\0"
+    "is_over_allocated\0"
     "is_potable\0"
     "is_root_task\0"
     "is_ventilated\0"
@@ -5671,14 +6730,20 @@ inline constexpr char kText[] =
     "join_type\0"
     "joint_elements\0"
     "jurisdiction\0"
+    "knot_multiplicities\0"
+    "knot_spec\0"
+    "knots\0"
     "label\0"
+    "lag_value\0"
     "land_title_number\0"
+    "language\0"
     "last_modified_date\0"
     "last_modifying_application\0"
     "last_modifying_user\0"
     "last_record\0"
     "last_revision_time\0"
     "last_update_date\0"
+    "late_date\0"
     "late_finish\0"
     "late_start\0"
     "layer_blocked\0"
@@ -5706,6 +6771,8 @@ inline constexpr char kText[] =
     "length_exponent\0"
     "length_value\0"
     "letter_spacing\0"
+    "level\0"
+    "leveling_delay\0"
     "library_reference\0"
     "life_cycle_phase\0"
     "light_colour\0"
@@ -5733,6 +6800,9 @@ inline constexpr char kText[] =
     "lining_depth\0"
     "lining_offset\0"
     "lining_thickness\0"
+    "lining_to_panel_offset_x\0"
+    "lining_to_panel_offset_y\0"
+    "list_positions\0"
     "list_values\0"
     "literal\0"
     "loaded_by\0"
@@ -5743,8 +6813,10 @@ inline constexpr char kText[] =
     "location_at_relating_element\0"
     "location_of_interaction\0"
     "location_priority\0"
+    "locations\0"
     "locked_rotor_current\0"
     "logical_aggregator\0"
+    "long_description\0"
     "long_job_description\0"
     "long_name\0"
     "longitudinal_bar_cross_section_area\0"
@@ -5776,21 +6848,29 @@ inline constexpr char kText[] =
     "maintenance_type\0"
     "maintenance_type_id\0"
     "maintenance_type_name\0"
+    "major_radius\0"
     "manufacturer\0"
+    "map_projection\0"
+    "map_unit\0"
+    "map_zone\0"
     "mapped_representation\0"
+    "mapped_to\0"
     "mapping_origin\0"
     "mapping_source\0"
     "mapping_target\0"
+    "maps\0"
     "mass_density\0"
     "mass_exponent\0"
     "master_representation\0"
     "material\0"
     "material_classification\0"
     "material_classifications\0"
+    "material_constituents\0"
     "material_finishes\0"
     "material_layers\0"
     "material_name\0"
     "material_products\0"
+    "material_profiles\0"
     "materials\0"
     "max\0"
     "max_aggregate_size\0"
@@ -5807,6 +6887,7 @@ inline constexpr char kText[] =
     "maximum_value\0"
     "mesh_length\0"
     "mesh_width\0"
+    "messaging_ids\0"
     "method_of_measurement\0"
     "middle_names\0"
     "milestone\0"
@@ -5823,6 +6904,7 @@ inline constexpr char kText[] =
     "minimum_section_modulus_z\0"
     "minimum_temperature\0"
     "minimum_value\0"
+    "minor_radius\0"
     "minute_component\0"
     "minute_offset\0"
     "mirror_placement\0"
@@ -5832,7 +6914,9 @@ inline constexpr char kText[] =
     "model_id\0"
     "model_label\0"
     "model_name\0"
+    "model_or_draughting\0"
     "model_reference\0"
+    "modelor_draughting\0"
     "modified_flag\0"
     "modifier_amount\0"
     "modifier_basis\0"
@@ -5871,12 +6955,15 @@ inline constexpr char kText[] =
     "nominal_diameter\0"
     "nominal_length\0"
     "nominal_value\0"
+    "normals\0"
+    "northings\0"
     "notation\0"
     "notation_facets\0"
     "notation_value\0"
     "number_of_panels\0"
     "number_of_plates\0"
     "number_of_riser\0"
+    "number_of_risers\0"
     "number_of_sections\0"
     "number_of_treads\0"
     "number_of_tube_circuits\0"
@@ -5890,10 +6977,14 @@ inline constexpr char kText[] =
     "occupancy_task\0"
     "occupants_to_move\0"
     "occupation_type\0"
+    "occurrences\0"
+    "offset_direction\0"
     "offset_distances\0"
     "offset_from_curves\0"
     "offset_from_mlsbase\0"
     "offset_from_reference_line\0"
+    "offset_values\0"
+    "opacity\0"
     "operating_function\0"
     "operating_weight\0"
     "operation_quantity\0"
@@ -5906,6 +6997,7 @@ inline constexpr char kText[] =
     "orientation\0"
     "orientation_of2dplane\0"
     "original_value\0"
+    "orthogonal_height\0"
     "outer\0"
     "outer_boundary\0"
     "outer_curve\0"
@@ -5927,8 +7019,10 @@ inline constexpr char kText[] =
     "panel_operation\0"
     "panel_position\0"
     "panel_width\0"
+    "param_length\0"
     "parameter\0"
     "parameter_takes_precedence\0"
+    "parent_boundary\0"
     "parent_context\0"
     "parent_curve\0"
     "parent_edge\0"
@@ -5937,6 +7031,7 @@ inline constexpr char kText[] =
     "part_of_grid_level\0"
     "part_of_product\0"
     "part_of_product_definition_shape\0"
+    "partitioning_type\0"
     "path\0"
     "path_end_points_constraint\0"
     "pattern_list\0"
@@ -5964,6 +7059,7 @@ inline constexpr char kText[] =
     "plastic_shape_factor_y\0"
     "plastic_shape_factor_z\0"
     "plastic_strain\0"
+    "pn_index\0"
     "pnt\0"
     "point_of_measurement\0"
     "point_of_reference_hatch_line\0"
@@ -5998,13 +7094,17 @@ inline constexpr char kText[] =
     "pressure_time_series\0"
     "primary_energy_source\0"
     "primary_fitting_type\0"
+    "primary_measure_type\0"
+    "primary_unit\0"
     "priority\0"
     "procedure_id\0"
     "procedure_type\0"
+    "process_type\0"
     "product_definitional\0"
     "product_description\0"
     "productivity\0"
     "productivity_conversion_rate\0"
+    "profile\0"
     "profile_def\0"
     "profile_definition\0"
     "profile_name\0"
@@ -6028,6 +7128,7 @@ inline constexpr char kText[] =
     "purchase_orders\0"
     "purpose\0"
     "quadric_attenuation\0"
+    "qualifier\0"
     "quality\0"
     "quantities\0"
     "quantity\0"
@@ -6045,6 +7146,9 @@ inline constexpr char kText[] =
     "realizing_elements\0"
     "reason_for_change\0"
     "records\0"
+    "recurrence\0"
+    "recurrence_pattern\0"
+    "recurrence_type\0"
     "red\0"
     "ref_direction\0"
     "ref_elevation\0"
@@ -6052,9 +7156,12 @@ inline constexpr char kText[] =
     "ref_longitude\0"
     "ref_point_at\0"
     "reference_curve\0"
+    "reference_extent\0"
     "reference_name\0"
+    "reference_path\0"
     "reference_point\0"
     "reference_surface\0"
+    "reference_tokens\0"
     "referenced_document\0"
     "referenced_item\0"
     "referenced_library\0"
@@ -6072,6 +7179,7 @@ inline constexpr char kText[] =
     "reinforcement_section_definitions\0"
     "related_actor\0"
     "related_approval\0"
+    "related_approvals\0"
     "related_assets\0"
     "related_building_element\0"
     "related_buildings\0"
@@ -6080,6 +7188,7 @@ inline constexpr char kText[] =
     "related_constraints\0"
     "related_control_elements\0"
     "related_coverings\0"
+    "related_definitions\0"
     "related_distribution_elements\0"
     "related_documents\0"
     "related_draughting_callout\0"
@@ -6088,6 +7197,7 @@ inline constexpr char kText[] =
     "related_feature_element\0"
     "related_is_dependent\0"
     "related_items\0"
+    "related_materials\0"
     "related_monetary_unit\0"
     "related_object\0"
     "related_objects\0"
@@ -6099,7 +7209,9 @@ inline constexpr char kText[] =
     "related_priorities\0"
     "related_process\0"
     "related_properties\0"
+    "related_property_sets\0"
     "related_resource\0"
+    "related_resource_objects\0"
     "related_resources\0"
     "related_space\0"
     "related_space_boundaries\0"
@@ -6115,6 +7227,7 @@ inline constexpr char kText[] =
     "relating_classification\0"
     "relating_connection_type\0"
     "relating_constraint\0"
+    "relating_context\0"
     "relating_control\0"
     "relating_crew_resource\0"
     "relating_discrete_element\0"
@@ -6137,6 +7250,7 @@ inline constexpr char kText[] =
     "relating_product\0"
     "relating_profile_properties\0"
     "relating_property_definition\0"
+    "relating_reference\0"
     "relating_resource\0"
     "relating_space\0"
     "relating_space_boundary\0"
@@ -6145,6 +7259,7 @@ inline constexpr char kText[] =
     "relating_structural_member\0"
     "relating_structure\0"
     "relating_system\0"
+    "relating_template\0"
     "relating_type\0"
     "relating_work_order\0"
     "relationship_type\0"
@@ -6153,6 +7268,8 @@ inline constexpr char kText[] =
     "relaxations\0"
     "relief_valve_setting\0"
     "remaining_time\0"
+    "remaining_usage\0"
+    "remaining_work\0"
     "remark\0"
     "remarks\0"
     "reoccupied_spaces\0"
@@ -6173,6 +7290,7 @@ inline constexpr char kText[] =
     "requested_finish_time\0"
     "requested_location\0"
     "requested_start_time\0"
+    "requesting_approval\0"
     "requesting_date\0"
     "required_date\0"
     "required_group_area\0"
@@ -6184,6 +7302,7 @@ inline constexpr char kText[] =
     "resource_group\0"
     "resource_identifier\0"
     "resource_product\0"
+    "resource_type\0"
     "resource_use_costs\0"
     "resources\0"
     "responsible\0"
@@ -6219,11 +7338,15 @@ inline constexpr char kText[] =
     "scale\0"
     "scale2\0"
     "scale3\0"
+    "schedule_contour\0"
+    "schedule_date\0"
     "schedule_duration\0"
     "schedule_elements\0"
     "schedule_finish\0"
     "schedule_number\0"
     "schedule_start\0"
+    "schedule_usage\0"
+    "schedule_work\0"
     "scheduled_date\0"
     "scheduled_frequency\0"
     "schedulers\0"
@@ -6234,12 +7357,15 @@ inline constexpr char kText[] =
     "second_operand\0"
     "second_repeat_factor\0"
     "second_transom_offset\0"
+    "secondary_measure_type\0"
     "secondary_plane_angle\0"
+    "secondary_unit\0"
     "section_definition\0"
     "section_type\0"
     "segments\0"
     "selection_criteria\0"
     "self_intersect\0"
+    "self_weight_coefficients\0"
     "semi_axis1\0"
     "semi_axis2\0"
     "sense\0"
@@ -6248,9 +7374,11 @@ inline constexpr char kText[] =
     "sequence_type\0"
     "service_life_duration\0"
     "service_life_type\0"
+    "set_point_value\0"
     "shape_aspect_style\0"
     "shape_representations\0"
     "shape_type\0"
+    "shared_placement\0"
     "shear_area_y\0"
     "shear_area_z\0"
     "shear_centre_y\0"
@@ -6258,6 +7386,8 @@ inline constexpr char kText[] =
     "shear_deformation_area_y\0"
     "shear_deformation_area_z\0"
     "shear_modulus\0"
+    "shear_reinforcement\0"
+    "sheath_diameter\0"
     "shell_fluid_entering_temperature\0"
     "shell_fluid_leaving_temperature\0"
     "shell_material\0"
@@ -6278,12 +7408,14 @@ inline constexpr char kText[] =
     "solar_reflectance_back\0"
     "solar_reflectance_front\0"
     "solar_transmittance\0"
+    "sort\0"
     "sound_level\0"
     "sound_level_single_value\0"
     "sound_level_time_series\0"
     "sound_scale\0"
     "sound_values\0"
     "source\0"
+    "source_crs\0"
     "source_description\0"
     "space_name\0"
     "space_program_identifier\0"
@@ -6301,6 +7433,7 @@ inline constexpr char kText[] =
     "spread_angle\0"
     "standard_maintenance_types\0"
     "standard_required_area\0"
+    "start\0"
     "start_angle\0"
     "start_float\0"
     "start_of_next_hatch_line\0"
@@ -6328,30 +7461,40 @@ inline constexpr char kText[] =
     "suppliers\0"
     "supported_length\0"
     "surface_colour\0"
+    "surface_form\0"
     "surface_on_related_element\0"
     "surface_on_relating_element\0"
+    "surface_reinforcement1\0"
+    "surface_reinforcement2\0"
     "swept_area\0"
     "swept_curve\0"
     "symbol\0"
+    "system_type\0"
     "table\0"
     "tag\0"
     "tapering_factor\0"
     "target\0"
+    "target_crs\0"
     "target_scale\0"
     "target_users\0"
     "target_view\0"
     "task_id\0"
     "task_status\0"
+    "task_time\0"
     "tasks\0"
     "telephone_numbers\0"
     "telex_number\0"
     "temperature_single_value\0"
     "temperature_time_series\0"
+    "template_type\0"
     "tension_failure_x\0"
     "tension_failure_y\0"
     "tension_failure_z\0"
     "tension_force\0"
     "terminal_box_type\0"
+    "tex_coord_index\0"
+    "tex_coords\0"
+    "tex_coords_list\0"
     "text_align\0"
     "text_character_appearance\0"
     "text_decoration\0"
@@ -6395,6 +7538,8 @@ inline constexpr char kText[] =
     "time_for_schedule\0"
     "time_for_task\0"
     "time_lag\0"
+    "time_of_approval\0"
+    "time_periods\0"
     "time_series\0"
     "time_series_data_type\0"
     "time_series_references\0"
@@ -6403,7 +7548,9 @@ inline constexpr char kText[] =
     "time_step\0"
     "time_value\0"
     "title\0"
+    "top_flange_edge_radius\0"
     "top_flange_fillet_radius\0"
+    "top_flange_slope\0"
     "top_flange_thickness\0"
     "top_flange_width\0"
     "top_xdim\0"
@@ -6427,6 +7574,15 @@ inline constexpr char kText[] =
     "transaction_date\0"
     "transactions\0"
     "transition\0"
+    "translational_stiffness_by_area_x\0"
+    "translational_stiffness_by_area_y\0"
+    "translational_stiffness_by_area_z\0"
+    "translational_stiffness_by_length_x\0"
+    "translational_stiffness_by_length_y\0"
+    "translational_stiffness_by_length_z\0"
+    "translational_stiffness_x\0"
+    "translational_stiffness_y\0"
+    "translational_stiffness_z\0"
     "transmission_colour\0"
     "transom_offset\0"
     "transom_thickness\0"
@@ -6447,14 +7603,19 @@ inline constexpr char kText[] =
     "tube_material\0"
     "tube_size\0"
     "tube_spacing\0"
+    "type_identifier\0"
     "type_name\0"
     "type_reference\0"
     "typed_class\0"
     "u1\0"
     "u2\0"
     "uaxes\0"
+    "uclosed\0"
+    "udegree\0"
+    "uknots\0"
     "ultimate_strain\0"
     "ultimate_stress\0"
+    "umultiplicities\0"
     "unit\0"
     "unit_basis\0"
     "unit_component\0"
@@ -6468,6 +7629,7 @@ inline constexpr char kText[] =
     "upper_value\0"
     "upper_vapor_resistance_factor\0"
     "url_reference\0"
+    "urlreference\0"
     "usage\0"
     "usage_identifier\0"
     "usage_name\0"
@@ -6478,13 +7640,17 @@ inline constexpr char kText[] =
     "user_defined_control_type\0"
     "user_defined_data_origin\0"
     "user_defined_energy_sequence\0"
+    "user_defined_event_trigger_type\0"
     "user_defined_function\0"
     "user_defined_grade\0"
+    "user_defined_operation_type\0"
+    "user_defined_partitioning_type\0"
     "user_defined_procedure_type\0"
     "user_defined_property_source\0"
     "user_defined_purpose\0"
     "user_defined_qualifier\0"
     "user_defined_role\0"
+    "user_defined_sequence_type\0"
     "user_defined_target_view\0"
     "user_defined_thermal_load_source\0"
     "user_defined_type\0"
@@ -6506,6 +7672,8 @@ inline constexpr char kText[] =
     "varying_applied_load_location\0"
     "varying_thickness_location\0"
     "vaxes\0"
+    "vclosed\0"
+    "vdegree\0"
     "velocity_single_value\0"
     "velocity_time_series\0"
     "ventilation_required\0"
@@ -6515,14 +7683,20 @@ inline constexpr char kText[] =
     "vertex_based_geometry\0"
     "vertex_based_textures\0"
     "vertex_geometry\0"
+    "vertical_datum\0"
     "vertically_connects\0"
+    "vertices\0"
     "visible_reflectance_back\0"
     "visible_reflectance_front\0"
     "visible_segment_length\0"
     "visible_transmittance\0"
     "visitors_occupancy_type\0"
+    "vknots\0"
+    "vmultiplicities\0"
     "voids\0"
     "volume\0"
+    "volume_on_related_element\0"
+    "volume_on_relating_element\0"
     "volume_value\0"
     "vsense\0"
     "wall_thickness\0"
@@ -6542,6 +7716,7 @@ inline constexpr char kText[] =
     "web_edge_radius\0"
     "web_slope\0"
     "web_thickness\0"
+    "weekday_component\0"
     "weight_value\0"
     "weights_data\0"
     "wet_bulb_temperature_single_value\0"
@@ -6567,9 +7742,12 @@ inline constexpr char kText[] =
     "working_pressure\0"
     "working_quality\0"
     "working_temperature\0"
+    "working_times\0"
     "workstation_type\0"
     "world_coordinate_system\0"
     "wwwhome_page_url\0"
+    "xaxis_abscissa\0"
+    "xaxis_ordinate\0"
     "xdim\0"
     "xlength\0"
     "ydim\0"
@@ -6584,2101 +7762,2719 @@ inline constexpr char kText[] =
 
 // Start of string i in kText; string i is kTextOffset[i + 1] - kTextOffset[i] - 1 bytes long.
 inline constexpr uint32_t kTextOffset[kStringCount + 1] = {
-    0, 17, 34, 44, 63, 70, 76, 83, 101, 105, 111, 120,
-    139, 158, 187, 200, 220, 240, 263, 278, 290, 305, 314, 318,
-    322, 328, 348, 358, 374, 382, 393, 411, 422, 433, 445, 455,
-    473, 488, 496, 518, 525, 531, 551, 561, 568, 579, 588, 593,
-    603, 608, 617, 630, 644, 657, 670, 683, 696, 709, 722, 735,
-    748, 756, 771, 780, 789, 804, 821, 840, 856, 870, 883, 889,
-    896, 900, 908, 913, 917, 935, 945, 955, 960, 966, 972, 978,
-    1000, 1018, 1039, 1050, 1059, 1072, 1083, 1089, 1100, 1132, 1143, 1158,
-    1171, 1188, 1212, 1235, 1257, 1293, 1305, 1321, 1332, 1341, 1362, 1381,
-    1394, 1404, 1430, 1449, 1471, 1480, 1494, 1500, 1529, 1545, 1555, 1567,
-    1578, 1590, 1606, 1616, 1640, 1652, 1665, 1690, 1707, 1733, 1755, 1769,
-    1786, 1792, 1812, 1827, 1841, 1856, 1872, 1893, 1914, 1935, 1955, 1969,
-    1991, 2008, 2020, 2030, 2043, 2052, 2071, 2084, 2101, 2115, 2133, 2148,
-    2158, 2167, 2178, 2197, 2207, 2212, 2221, 2231, 2250, 2264, 2278, 2286,
-    2302, 2317, 2331, 2342, 2356, 2367, 2376, 2382, 2389, 2408, 2420, 2431,
-    2448, 2456, 2466, 2480, 2498, 2514, 2519, 2525, 2531, 2537, 2547, 2560,
-    2568, 2584, 2599, 2615, 2620, 2631, 2635, 2647, 2652, 2668, 2677, 2686,
-    2691, 2699, 2703, 2716, 2721, 2731, 2741, 2745, 2752, 2766, 2771, 2781,
-    2786, 2802, 2806, 2810, 2816, 2825, 2837, 2843, 2847, 2851, 2859, 2864,
-    2871, 2889, 2905, 2922, 2933, 2939, 2952, 2959, 2966, 2983, 2998, 3002,
-    3006, 3013, 3030, 3044, 3049, 3058, 3067, 3077, 3092, 3096, 3100, 3114,
-    3130, 3147, 3155, 3160, 3171, 3180, 3190, 3198, 3209, 3220, 3234, 3245,
-    3256, 3267, 3280, 3293, 3305, 3314, 3325, 3336, 3353, 3367, 3378, 3391,
-    3406, 3413, 3427, 3437, 3453, 3473, 3478, 3487, 3494, 3505, 3518, 3529,
-    3542, 3553, 3559, 3570, 3580, 3587, 3600, 3610, 3625, 3639, 3648, 3661,
-    3676, 3689, 3703, 3719, 3737, 3750, 3767, 3781, 3799, 3823, 3842, 3866,
-    3876, 3889, 3897, 3903, 3922, 3935, 3952, 3973, 3977, 3989, 3997, 4011,
-    4021, 4035, 4039, 4047, 4053, 4072, 4106, 4131, 4149, 4157, 4164, 4176,
-    4187, 4193, 4197, 4203, 4218, 4231, 4242, 4250, 4264, 4273, 4280, 4287,
-    4294, 4301, 4308, 4318, 4330, 4334, 4338, 4349, 4359, 4366, 4376, 4391,
-    4400, 4407, 4414, 4429, 4443, 4464, 4478, 4499, 4518, 4528, 4542, 4550,
-    4560, 4583, 4595, 4614, 4623, 4635, 4650, 4667, 4682, 4695, 4705, 4718,
-    4733, 4756, 4777, 4797, 4808, 4817, 4830, 4840, 4851, 4869, 4880, 4888,
-    4902, 4915, 4929, 4946, 4976, 4986, 4994, 5001, 5012, 5025, 5034, 5042,
-    5050, 5067, 5079, 5088, 5093, 5099, 5105, 5114, 5120, 5130, 5142, 5150,
-    5164, 5178, 5184, 5191, 5203, 5220, 5238, 5242, 5246, 5267, 5283, 5300,
-    5317, 5331, 5341, 5353, 5369, 5381, 5390, 5399, 5407, 5426, 5445, 5454,
-    5460, 5473, 5491, 5504, 5529, 5546, 5561, 5567, 5575, 5587, 5609, 5633,
-    5642, 5657, 5673, 5694, 5713, 5731, 5738, 5757, 5772, 5784, 5799, 5811,
-    5816, 5825, 5831, 5838, 5855, 5872, 5890, 5912, 5921, 5939, 5947, 5957,
-    5968, 5980, 5997, 6008, 6024, 6044, 6064, 6084, 6104, 6115, 6130, 6139,
-    6161, 6171, 6197, 6213, 6234, 6253, 6268, 6288, 6301, 6316, 6339, 6360,
-    6371, 6387, 6400, 6423, 6440, 6455, 6470, 6487, 6496, 6513, 6543, 6553,
-    6575, 6584, 6603, 6621, 6636, 6648, 6659, 6677, 6688, 6704, 6718, 6726,
-    6740, 6757, 6774, 6790, 6803, 6821, 6831, 6848, 6863, 6892, 6905, 6922,
-    6947, 6959, 6966, 6984, 7000, 7009, 7016, 7031, 7040, 7053, 7066, 7079,
-    7093, 7108, 7122, 7135, 7144, 7152, 7162, 7173, 7196, 7207, 7215, 7231,
-    7248, 7262, 7282, 7295, 7308, 7321, 7330, 7339, 7349, 7367, 7384, 7406,
-    7443, 7457, 7466, 7483, 7496, 7502, 7514, 7524, 7541, 7557, 7567, 7589,
-    7612, 7623, 7641, 7653, 7659, 7663, 7667, 7671, 7674, 7678, 7690, 7695,
-    7700, 7715, 7723, 7727, 7734, 7747, 7761, 7775, 7786, 7797, 7806, 7813,
-    7825, 7852, 7893, 7931, 7968, 8011, 8027, 8054, 8082, 8108, 8124, 8136,
-    8148, 8166, 8180, 8189, 8204, 8215, 8224, 8237, 8255, 8273, 8282, 8292,
-    8299, 8307, 8311, 8321, 8340, 8352, 8369, 8386, 8400, 8425, 8445, 8470,
-    8509, 8549, 8569, 8593, 8615, 8635, 8653, 8672, 8677, 8687, 8693, 8702,
-    8714, 8724, 8743, 8748, 8760, 8772, 8784, 8798, 8806, 8827, 8847, 8862,
-    8879, 8890, 8899, 8909, 8923, 8938, 8951, 8972, 8984, 8996, 9010, 9023,
-    9038, 9049, 9066, 9081, 9088, 9108, 9121, 9134, 9150, 9159, 9168, 9186,
-    9204, 9221, 9227, 9239, 9254, 9267, 9305, 9335, 9364, 9392, 9434, 9449,
-    9467, 9482, 9487, 9505, 9516, 9529, 9543, 9567, 9593, 9604, 9608, 9615,
-    9625, 9641, 9656, 9666, 9684, 9706, 9724, 9738, 9753, 9770, 9784, 9798,
-    9812, 9835, 9844, 9864, 9875, 9888, 9905, 9931, 9940, 9948, 9961, 9976,
-    9996, 10005, 10025, 10036, 10056, 10069, 10083, 10099, 10118, 10132, 10145, 10155,
-    10174, 10185, 10206, 10222, 10241, 10253, 10265, 10274, 10287, 10304, 10325, 10344,
-    10357, 10362, 10373, 10382, 10386, 10392, 10409, 10428, 10448, 10472, 10491, 10515,
-    10530, 10550, 10565, 10585, 10597, 10615, 10629, 10649, 10672, 10692, 10700, 10714,
-    10726, 10750, 10765, 10774, 10787, 10801, 10812, 10824, 10835, 10844, 10850, 10858,
-    10868, 10884, 10902, 10911, 10921, 10925, 10934, 10938, 10956, 10960, 10966, 10977,
-    10982, 10992, 11008, 11028, 11048, 11062, 11086, 11095, 11106, 11122, 11130, 11151,
-    11163, 11174, 11190, 11206, 11222, 11227, 11239, 11247, 11260, 11270, 11279, 11290,
-    11300, 11320, 11328, 11340, 11348, 11363, 11374, 11380, 11397, 11421, 11441, 11461,
-    11481, 11498, 11522, 11534, 11546, 11570, 11582, 11592, 11601, 11611, 11632, 11651,
-    11673, 11682, 11696, 11706, 11715, 11726, 11740, 11748, 11764, 11779, 11790, 11796,
-    11813, 11834, 11852, 11860, 11875, 11885, 11903, 11921, 11927, 11940, 11951, 11956,
-    11971, 11984, 12004, 12013, 12024, 12043, 12057, 12071, 12095, 12102, 12111, 12129,
-    12147, 12157, 12165, 12176, 12185, 12189, 12200, 12206, 12213, 12219, 12229, 12254,
-    12271, 12275, 12281, 12292, 12311, 12327, 12341, 12354, 12361, 12376, 12390, 12395,
-    12406, 12418, 12429, 12445, 12464, 12478, 12509, 12538, 12570, 12574, 12578, 12586,
-    12591, 12601, 12610, 12620, 12636, 12645, 12665, 12671, 12680, 12690, 12701, 12711,
-    12722, 12732, 12744, 12753, 12761, 12777, 12794, 12807, 12817, 12828, 12842, 12857,
-    12863, 12872, 12888, 12896, 12906, 12921, 12935, 12939, 12948, 12963, 12985, 13001,
-    13020, 13037, 13055, 13060, 13072, 13081, 13094, 13104, 13121, 13132, 13141, 13154,
-    13165, 13169, 13184, 13201, 13221, 13237, 13248, 13265, 13277, 13290, 13297, 13311,
-    13321, 13335, 13347, 13361, 13377, 13388, 13401, 13413, 13424, 13439, 13453, 13472,
-    13484, 13496, 13512, 13523, 13534, 13545, 13559, 13572, 13583, 13594, 13609, 13625,
-    13635, 13654, 13667, 13686, 13700, 13711, 13726, 13743, 13755, 13771, 13783, 13789,
-    13798, 13814, 13839, 13863, 13877, 13893, 13913, 13932, 13938, 13948, 13953, 13964,
-    13973, 13983, 13995, 14006, 14018, 14025, 14032, 14039, 14058, 14069, 14084, 14094,
-    14108, 14118, 14132, 14152, 14168, 14183, 14197, 14206, 14217, 14222, 14235, 14248,
-    14259, 14269, 14277, 14294, 14303, 14318, 14327, 14337, 14344, 14349, 14353, 14371,
-    14376, 14380, 14387, 14393, 14407, 14413, 14417, 14422, 14428, 14439, 14453, 14473,
-    14478, 14496, 14508, 14529, 14535, 14542, 14550, 14556, 14560, 14570, 14580, 14590,
-    14597, 14611, 14630, 14635, 14640, 14646, 14656, 14665, 14679, 14685, 14699, 14705,
-    14717, 14738, 14744, 14760, 14774, 14786, 14792, 14801, 14817, 14830, 14840, 14850,
-    14864, 14879, 14895, 14914, 14924, 14945, 14954, 14959, 14974, 14981, 14989, 15005,
-    15025, 15033, 15050, 15059, 15072, 15083, 15089, 15095, 15104, 15110, 15115, 15135,
-    15154, 15171, 15189, 15198, 15202, 15207, 15216, 15225, 15229, 15244, 15255, 15273,
-    15288, 15309, 15318, 15323, 15339, 15348, 15360, 15378, 15400, 15414, 15430, 15444,
-    15455, 15478, 15493, 15513, 15524, 15535, 15545, 15559, 15584, 15602, 15613, 15630,
-    15650, 15657, 15676, 15689, 15703, 15714, 15730, 15745, 15756, 15774, 15793, 15797,
-    15801, 15804, 15808, 15824, 15828, 15835, 15843, 15858, 15884, 15928, 15964, 15991,
-    16011, 16026, 16036, 16049, 16062, 16081, 16102, 16109, 16113, 16131, 16145, 16158,
-    16169, 16179, 16200, 16209, 16222, 16242, 16263, 16268, 16272, 16282, 16313, 16320,
-    16334, 16338, 16341, 16352, 16370, 16390, 16416, 16433, 16456, 16480, 16501, 16528,
-    16546, 16555, 16570, 16583, 16602, 16614, 16642, 16660, 16676, 16696, 16718, 16729,
-    16746, 16765, 16783, 16800, 16813, 16832, 16851, 16866, 16884, 16906, 16930, 16952,
-    16978, 17006, 17033, 17060, 17089, 17110, 17141, 17160, 17183, 17208, 17236, 17268,
-    17302, 17315, 17332, 17351, 17376, 17402, 17422, 17448, 17462, 17491, 17526, 17548,
-    17576, 17608, 17646, 17666, 17690, 17720, 17741, 17768, 17799, 17836, 17866, 17902,
-    17930, 17964, 17979, 18000, 18016, 18038, 18066, 18100, 18112, 18141, 18176, 18194,
-    18226, 18264, 18288, 18318, 18340, 18357, 18380, 18409, 18444, 18471, 18504, 18527,
-    18556, 18588, 18626, 18652, 18673, 18686, 18705, 18714, 18729, 18759, 18795, 18828,
-    18867, 18900, 18939, 18967, 19001, 19027, 19059, 19094, 19135, 19170, 19211, 19234,
-    19263, 19291, 19325, 19351, 19383, 19418, 19459, 19494, 19535, 19549, 19569, 19587,
-    19611, 19631, 19657, 19677, 19703, 19719, 19739, 19761, 19769, 19783, 19795, 19811,
-    19829, 19846, 19861, 19882, 19897, 19918, 19927, 19942, 19952, 19968, 19982, 20000,
-    20020, 20045, 20076, 20095, 20112, 20135, 20156, 20183, 20208, 20239, 20264, 20295,
-    20320, 20351, 20383, 20421, 20437, 20459, 20477, 20501, 20516, 20537, 20555, 20579,
-    20589, 20605, 20617, 20636, 20664, 20698, 20730, 20768, 20793, 20816, 20845, 20869,
-    20899, 20927, 20959, 20993, 21016, 21045, 21063, 21081, 21105, 21116, 21136, 21162,
-    21190, 21207, 21226, 21242, 21264, 21284, 21310, 21321, 21338, 21357, 21384, 21415,
-    21448, 21475, 21506, 21539, 21559, 21583, 21609, 21625, 21647, 21665, 21689, 21724,
-    21761, 21804, 21851, 21904, 21941, 21984, 22031, 22084, 22125, 22149, 22179, 22201,
-    22229, 22249, 22264, 22285, 22310, 22321, 22338, 22353, 22372, 22393, 22403, 22419,
-    22445, 22477, 22497, 22523, 22541, 22565, 22587, 22615, 22649, 22689, 22711, 22739,
-    22765, 22796, 22833, 22865, 22892, 22925, 22940, 22961, 22969, 22996, 23010, 23022,
-    23038, 23056, 23069, 23088, 23111, 23140, 23150, 23166, 23180, 23198, 23218, 23233,
-    23254, 23273, 23298, 23316, 23340, 23365, 23396, 23419, 23448, 23462, 23482, 23500,
-    23522, 23546, 23563, 23584, 23607, 23620, 23642, 23670, 23689, 23698, 23713, 23733,
-    23759, 23783, 23813, 23840, 23873, 23891, 23913, 23941, 23972, 24009, 24036, 24069,
-    24095, 24127, 24156, 24191, 24213, 24237, 24267, 24281, 24318, 24361, 24401, 24447,
-    24465, 24485, 24509, 24538, 24573, 24599, 24629, 24661, 24680, 24705, 24738, 24777,
-    24809, 24847, 24878, 24915, 24939, 24969, 25007, 25051, 25080, 25099, 25123, 25153,
-    25164, 25182, 25206, 25223, 25237, 25257, 25275, 25297, 25321, 25344, 25373, 25391,
-    25413, 25437, 25453, 25475, 25495, 25519, 25545, 25579, 25619, 25627, 25642, 25663,
-    25675, 25689, 25701, 25719, 25735, 25760, 25782, 25803, 25830, 25850, 25866, 25888,
-    25904, 25926, 25950, 25965, 25978, 25997, 26022, 26053, 26071, 26095, 26121, 26133,
-    26151, 26167, 26187, 26209, 26238, 26273, 26302, 26337, 26353, 26375, 26393, 26417,
-    26429, 26447, 26463, 26487, 26517, 26532, 26553, 26572, 26595, 26620, 26629, 26650,
-    26677, 26692, 26706, 26724, 26752, 26786, 26810, 26835, 26866, 26886, 26896, 26912,
-    26938, 26952, 26970, 26990, 27008, 27023, 27044, 27061, 27084, 27105, 27132, 27147,
-    27169, 27197, 27216, 27237, 27251, 27271, 27292, 27319, 27351, 27389, 27407, 27440,
-    27479, 27503, 27531, 27565, 27589, 27606, 27629, 27653, 27683, 27696, 27715, 27737,
-    27763, 27795, 27816, 27843, 27868, 27899, 27918, 27943, 27970, 28000, 28036, 28070,
-    28108, 28148, 28178, 28214, 28248, 28288, 28311, 28340, 28367, 28400, 28427, 28460,
-    28491, 28526, 28563, 28583, 28611, 28645, 28671, 28699, 28730, 28758, 28792, 28815,
-    28844, 28879, 28920, 28941, 28968, 28990, 29006, 29028, 29036, 29050, 29064, 29084,
-    29108, 29138, 29151, 29170, 29196, 29221, 29244, 29273, 29294, 29307, 29336, 29355,
-    29381, 29402, 29429, 29462, 29501, 29531, 29567, 29600, 29639, 29671, 29709, 29728,
-    29751, 29776, 29795, 29818, 29843, 29863, 29887, 29913, 29921, 29934, 29953, 29968,
-    29989, 30003, 30015, 30033, 30058, 30087, 30118, 30141, 30170, 30211, 30246, 30279,
-    30316, 30355, 30380, 30409, 30440, 30462, 30488, 30516, 30533, 30556, 30577, 30602,
-    30629, 30656, 30687, 30720, 30743, 30772, 30803, 30831, 30865, 30894, 30929, 30950,
-    30977, 30998, 31025, 31057, 31095, 31116, 31143, 31172, 31183, 31202, 31227, 31254,
-    31274, 31300, 31324, 31354, 31380, 31404, 31421, 31440, 31465, 31480, 31501, 31522,
-    31549, 31560, 31577, 31598, 31625, 31651, 31683, 31713, 31749, 31769, 31795, 31817,
-    31837, 31859, 31887, 31902, 31923, 31958, 31986, 32020, 32033, 32053, 32079, 32098,
-    32119, 32146, 32167, 32192, 32221, 32252, 32270, 32292, 32316, 32346, 32382, 32406,
-    32436, 32457, 32484, 32515, 32552, 32584, 32622, 32655, 32694, 32721, 32754, 32783,
-    32818, 32839, 32866, 32874, 32899, 32930, 32943, 32962, 32976, 32994, 33018, 33033,
-    33054, 33069, 33090, 33114, 33144, 33174, 33210, 33217, 33239, 33263, 33290, 33303,
-    33326, 33350, 33369, 33380, 33395, 33412, 33432, 33444, 33462, 33478, 33500, 33518,
-    33544, 33576, 33600, 33629, 33664, 33681, 33706, 33737, 33760, 33796, 33838, 33860,
-    33888, 33902, 33920, 33940, 33959, 33984, 34015, 34050, 34087, 34105, 34129, 34151,
-    34179, 34200, 34217, 34240, 34265, 34280, 34301, 34320, 34343, 34368, 34390, 34416,
-    34444, 34461, 34482, 34505, 34525, 34551, 34575, 34605, 34620, 34641, 34660, 34683,
-    34708, 34729, 34756, 34781, 34812, 34828, 34850, 34870, 34894, 34920, 34943, 34972,
-    34999, 35032, 35055, 35084, 35105, 35132, 35143, 35160, 35179, 35197, 35221, 35242,
-    35269, 35294, 35325, 35338, 35366, 35385, 35403, 35427, 35448, 35475, 35492, 35513,
-    35536, 35555, 35578, 35603, 35632, 35667, 35695, 35729, 35750, 35777, 35804, 35838,
-    35878, 35909, 35946, 35983, 36026, 36042, 36064, 36085, 36093, 36105, 36123, 36137,
-    36157, 36183, 36196, 36215, 36232, 36255, 36264, 36279, 36297, 36321, 36338, 36370,
-    36393, 36414, 36439, 36466, 36488, 36516, 36534, 36556, 36580, 36598, 36622, 36648,
-    36681, 36720, 36740, 36766, 36782, 36804, 36830, 36843, 36862, 36883, 36906, 36935,
-    36963, 36997, 37017, 37043, 37056, 37075, 37098, 37123, 37143, 37169, 37186, 37209,
-    37221, 37237, 37255, 37266, 37283, 37308, 37319, 37336, 37358, 37386, 37406, 37432,
-    37462, 37487, 37518, 37545, 37561, 37583, 37603, 37627, 37653, 37683, 37719, 37734,
-    37756, 37784, 37810, 37842, 37868, 37900, 37921, 37946, 37977, 37996, 38021, 38029,
-    38055, 38087, 38101, 38120, 38145, 38166, 38184, 38208, 38221, 38240, 38263, 38271,
-    38285, 38303, 38324, 38351, 38370, 38393, 38418, 38442, 38472, 38493, 38520, 38546,
-    38578, 38605, 38638, 38652, 38672, 38684, 38722, 38766, 38802, 38844, 38862, 38886,
-    38904, 38921, 38944, 38964, 38990, 39015, 39046, 39062, 39084, 39106, 39134, 39153,
-    39178, 39218, 39264, 39286, 39314, 39340, 39372, 39404, 39442, 39479, 39522, 39532,
-    39548, 39562, 39580, 39600, 39610, 39629, 39654, 39672, 39688, 39703, 39724, 39739,
-    39760, 39781, 39797, 39819, 39846, 39869, 39896, 39925, 39945, 39965, 39973, 39987,
-    40010, 40023, 40042, 40059, 40082, 40095, 40105, 40125, 40151, 40167, 40186, 40211,
-    40230, 40255, 40273, 40286, 40303, 40322, 40347, 40366, 40391, 40412, 40440, 40474,
-    40501, 40518, 40541, 40553, 40571, 40591, 40608, 40631, 40648, 40671, 40699, 40733,
-    40746, 40765, 40783, 40807, 40836, 40871, 40886, 40907, 40923, 40945, 40973, 41007,
-    41023, 41045, 41055, 41071, 41085, 41103, 41123, 41139, 41161, 41188, 41221, 41229,
-    41243, 41265, 41293, 41314, 41341, 41375, 41406, 41443, 41472, 41482, 41498, 41508,
-    41533, 41564, 41580, 41606, 41638, 41665, 41698, 41723, 41743, 41769, 41795, 41827,
-    41835, 41859, 41873, 41889, 41908, 41931, 41956, 41975, 41998, 42023, 42039, 42061,
-    42074, 42097, 42126, 42145, 42158, 42177, 42193, 42215, 42224, 42239, 42248, 42263,
-    42276, 42293, 42312, 42331, 42356, 42383, 42392, 42419, 42452, 42467, 42487, 42513,
-    42529, 42551, 42569, 42593, 42605, 42623, 42652, 42687, 42699, 42717, 42725, 42751,
-    42765, 42782, 42805, 42825, 42851, 42874, 42903, 42932, 42967, 42985, 43009, 43040,
-    43077, 43097, 43123, 43153, 43189, 43211, 43239, 43270, 43307, 43347, 43393, 43423,
-    43459, 43486, 43519, 43540, 43571, 43608, 43635, 43657, 43673, 43686, 43705, 43726,
-    43737, 43754, 43765, 43791, 43823, 43852, 43887, 43904, 43929, 43960, 43979, 44004,
-    44038, 44078, 44092, 44112, 44133, 44160, 44179, 44190, 44207, 44223, 44245, 44267,
-    44295, 44325, 44349, 44378, 44397, 44422, 44443, 44470, 44482, 44506, 44536, 44570,
-    44610, 44632, 44660, 44694, 44734, 44761, 44794, 44817, 44846, 44864, 44880, 44902,
-    44923, 44950, 44976, 45008, 45023, 45048, 45079, 45100, 45123, 45152, 45174, 45196,
-    45224, 45248, 45276, 45306, 45315, 45328, 45343, 45351, 45371, 45385, 45397, 45413,
-    45431, 45448, 45471, 45498, 45514, 45536, 45553, 45576, 45594, 45618, 45647, 45663,
-    45685, 45703, 45727, 45745, 45769, 45788, 45813, 45824, 45841, 45856, 45875, 45896,
-    45904, 45918, 45938, 45956, 45978, 46002, 46016, 46032, 46055, 46084, 46113, 46148,
-    46171, 46200, 46222, 46250, 46279, 46314, 46332, 46356, 46373, 46396, 46413, 46436,
-    46457, 46481, 46511, 46538, 46556, 46580, 46600, 46626, 46645, 46670, 46696, 46728,
-    46755, 46788, 46813, 46834, 46861, 46891, 46927, 46964, 47007, 47025, 47049, 47075,
-    47104, 47126, 47154, 47173, 47198, 47213, 47234, 47253, 47278, 47295, 47323, 47357,
-    47387, 47423, 47446, 47472, 47504, 47528, 47558, 47580, 47608, 47622, 47645, 47674,
-    47698, 47728, 47748, 47772, 47802, 47821, 47846, 47867, 47894, 47917, 47946, 47967,
-    47994, 48017, 48046, 48069, 48098, 48126, 48160, 48184, 48214, 48243, 48278, 48295,
-    48324, 48359, 48384, 48415, 48446, 48483, 48510, 48543, 48568, 48599, 48622, 48646,
-    48676, 48701, 48732, 48766, 48806, 48829, 48858, 48885, 48918, 48933, 48956, 48985,
-    49006, 49033, 49066, 49094, 49128, 49148, 49174, 49207, 49246, 49278, 49316, 49347,
-    49384, 49415, 49452, 49488, 49530, 49564, 49604, 49619, 49640, 49655, 49676, 49702,
-    49734, 49753, 49778, 49803, 49834, 49853, 49878, 49895, 49918, 49932, 49958, 49990,
-    50010, 50036, 50056, 50075, 50100, 50126, 50158, 50171, 50190, 50220, 50256, 50276,
-    50302, 50325, 50354, 50366, 50390, 50420, 50445, 50476, 50494, 50531, 50574, 50604,
-    50640, 50661, 50688, 50720, 50758, 50783, 50814, 50835, 50862, 50888, 50920, 50944,
-    50974, 50996, 51024, 51059, 51100, 51125, 51156, 51181, 51212, 51234, 51262, 51277,
-    51298, 51322, 51352, 51372, 51398, 51417, 51442, 51461, 51486, 51508, 51536, 51552,
-    51574, 51588, 51608, 51626, 51651, 51682, 51706, 51728, 51756, 51777, 51804, 51833,
-    51849, 51861, 51888, 51906, 51927, 51954, 51979, 52008, 52043, 52064, 52091, 52116,
-    52147, 52163, 52175, 52183, 52197, 52213, 52221, 52235, 52257, 52285, 52315, 52351,
-    52363, 52373, 52389, 52403, 52423, 52449, 52473, 52501, 52531, 52554, 52583, 52604,
-    52631, 52665, 52705, 52724, 52742, 52766, 52776, 52792, 52806, 52824, 52844, 52860,
-    52875, 52896, 52923, 52952, 52973, 52996, 53011, 53032, 53046, 53066, 53089, 53118,
-    53144, 53176, 53188, 53198, 53214, 53228, 53246, 53270, 53296, 53328, 53336, 53350,
-    53358, 53372, 53384, 53400, 53418, 53449, 53486, 53500, 53520, 53539, 53564, 53582,
-    53596, 53616, 53625, 53642, 53665, 53684, 53707, 53732, 53747, 53763, 53784, 53811,
-    53833, 53857, 53877, 53903, 53933, 53969, 53982, 53999, 54018, 54034, 54056, 54074,
-    54098, 54125, 54158, 54189, 54226, 54236, 54252, 54271, 54296, 54317, 54342, 54369,
-    54378, 54393, 54414, 54433, 54456, 54481, 54496, 54513, 54526, 54543, 54566, 54586,
-    54612, 54634, 54662, 54689, 54722, 54746, 54779, 54818, 54848, 54877, 54912, 54937,
-    54968, 55000, 55038, 55065, 55083, 55107, 55133, 55165, 55198, 55237, 55255, 55278,
-    55307, 55331, 55360, 55395, 55424, 55459, 55495, 55541, 55593, 55635, 55664, 55699,
-    55735, 55777, 55801, 55831, 55860, 55895, 55915, 55941, 55967, 55999, 56032, 56071,
-    56096, 56127, 56156, 56191, 56218, 56251, 56282, 56319, 56341, 56369, 56394, 56425,
-    56461, 56503, 56534, 56571, 56598, 56631, 56665, 56705, 56734, 56764, 56800, 56814,
-    56834, 56848, 56868, 56892, 56922, 56945, 56974, 56997, 57026, 57037, 57054, 57065,
-    57095, 57131, 57160, 57195, 57212, 57240, 57274, 57297, 57326, 57356, 57392, 57420,
-    57454, 57469, 57488, 57504, 57526, 57550, 57580, 57606, 57638, 57664, 57696, 57721,
-    57752, 57775, 57804, 57825, 57852, 57880, 57914, 57932, 57954, 57978, 57996, 58020,
-    58038, 58062, 58078, 58100, 58123, 58150, 58179, 58194, 58215, 58225, 58251, 58283,
-    58313, 58349, 58365, 58385, 58411, 58420, 58435, 58447, 58465, 58473, 58487, 58499,
-    58515, 58533, 58541, 58555, 58576, 58594, 58612, 58636, 58646, 58662, 58684, 58700,
-    58718, 58738, 58764, 58779, 58800, 58825, 58856, 58868, 58881, 58903, 58931, 58958,
-    58991, 59010, 59032, 59060, 59095, 59136, 59159, 59188, 59212, 59242, 59263, 59293,
-    59329, 59356, 59370, 59390, 59407, 59430, 59455, 59478, 59507, 59542, 59556, 59582,
-    59602, 59637, 59678, 59700, 59728, 59758, 59777, 59802, 59835, 59874, 59900, 59932,
-    59947, 59968, 59987, 60010, 60035, 60053, 60073, 60099, 60123, 60151, 60181, 60204,
-    60233, 60252, 60277, 60293, 60315, 60337, 60351, 60371, 60389, 60411, 60435, 60463,
-    60497, 60511, 60531, 60546, 60567, 60587, 60613, 60631, 60655, 60667, 60681, 60701,
-    60725, 60753, 60783, 60804, 60813, 60826, 60841, 60854, 60871, 60890, 60900, 60916,
-    60926, 60951, 60982, 60998, 61012, 61032, 61047, 61068, 61093, 61122, 61153, 61171,
-    61195, 61222, 61255, 61270, 61286, 61308, 61332, 61340, 61354, 61374, 61400, 61412,
-    61428, 61446, 61467, 61492, 61519, 61538, 61563, 61573, 61589, 61605, 61627, 61653,
-    61685, 61700, 61721, 61749, 61776, 61801, 61832, 61855, 61870, 61901, 61922, 61950,
-    61965, 61986, 62009, 62022, 62041, 62066, 62089, 62101, 62119, 62142, 62158, 62181,
-    62210, 62232, 62244, 62262, 62287, 62309, 62324, 62343, 62364, 62384, 62410, 62418,
-    62432, 62443, 62460, 62481, 62498, 62516, 62526, 62542, 62560, 62574, 62590, 62602,
-    62620, 62632, 62647, 62658, 62671, 62685, 62696, 62707, 62725, 62746, 62762, 62774,
-    62784, 62791, 62815, 62828, 62837, 62858, 62875, 62902, 62919, 62932, 62950, 62964,
-    62987, 63001, 63012, 63018, 63028, 63037, 63049, 63059, 63070, 63083, 63110, 63117,
-    63126, 63135, 63150, 63162, 63167, 63174, 63188, 63194, 63208, 63212, 63216, 63222,
-    63228, 63232, 63241, 63256, 63268, 63277, 63291, 63300, 63313, 63320, 63324, 63329,
-    63352, 63356, 63360, 63364, 63387, 63399, 63407, 63414, 63420, 63425, 63436, 63443,
-    63450, 63459, 63477, 63490, 63499, 63505, 63524, 63533, 63545, 63560, 63576, 63589,
-    63606, 63626, 63645, 63652, 63674, 63686, 63690, 63701, 63711, 63728, 63751, 63762,
-    63775, 63782, 63793, 63804, 63814, 63825, 63830, 63837, 63846, 63850, 63868, 63886,
-    63890, 63896, 63913, 63947, 63969, 63973, 63979, 63989, 64005, 64022, 64047, 64065,
-    64076, 64093, 64108, 64119, 64129, 64142, 64154, 64169, 64185, 64197, 64219, 64236,
-    64248, 64256, 64274, 64292, 64305, 64317, 64332, 64340, 64350, 64369, 64388, 64399,
-    64408, 64426, 64446, 64455, 64470, 64481, 64493, 64502, 64520, 64527, 64541, 64558,
-    64573, 64585, 64608, 64636, 64656, 64669, 64678, 64689, 64710, 64732, 64745, 64758,
-    64771, 64785, 64799, 64813, 64836, 64859, 64882, 64907, 64932, 64957, 64974, 64991,
-    65008, 65027, 65039, 65052, 65068, 65079, 65087, 65096, 65108, 65123, 65132, 65157,
-    65183, 65205, 65222, 65241, 65252, 65270, 65281, 65291, 65302, 65321, 65330, 65362,
-    65393, 65416, 65440, 65466, 65477, 65482, 65493, 65500, 65516, 65534, 65545, 65572,
-    65585, 65603, 65629, 65651, 65670, 65694, 65711, 65716, 65728, 65749, 65768, 65788,
-    65796, 65809, 65823, 65835, 65852, 65865, 65881, 65898, 65916, 65925, 65930, 65939,
-    65958, 65980, 66003, 66010, 66015, 66022, 66031, 66048, 66054, 66066, 66079, 66085,
-    66091, 66101, 66108, 66114, 66125, 66132, 66139, 66150, 66159, 66173, 66189, 66213,
-    66249, 66289, 66319, 66343, 66358, 66363, 66383, 66403, 66423, 66431, 66450, 66455,
-    66470, 66480, 66494, 66498, 66506, 66516, 66527, 66536, 66550, 66554, 66558, 66562,
-    66570, 66580, 66592, 66607, 66624, 66640, 66656, 66679, 66699, 66717, 66739, 66757,
-    66773, 66791, 66811, 66831, 66844, 66865, 66879, 66893, 66907, 66919, 66935, 66948,
-    66965, 66974, 66995, 67004, 67027, 67051, 67064, 67081, 67096, 67109, 67126, 67136,
-    67140, 67157, 67174, 67190, 67206, 67228, 67255, 67273, 67296, 67319, 67344, 67363,
-    67376, 67387, 67397, 67417, 67429, 67439, 67450, 67466, 67478, 67497, 67514, 67530,
-    67552, 67568, 67590, 67613, 67636, 67655, 67668, 67684, 67697, 67713, 67735, 67748,
-    67753, 67761, 67772, 67782, 67797, 67810, 67825, 67839, 67852, 67866, 67881, 67896,
-    67916, 67932, 67949, 67967, 67984, 67992, 68000, 68008, 68023, 68037, 68043, 68058,
-    68071, 68089, 68106, 68119, 68135, 68144, 68151, 68161, 68169, 68176, 68185, 68202,
-    68213, 68229, 68243, 68254, 68259, 68264, 68277, 68288, 68291, 68298, 68307, 68314,
-    68318, 68327, 68331, 68339, 68344, 68356, 68367, 68378, 68387, 68399, 68413, 68416,
-    68421, 68425, 68430, 68435, 68442, 68457, 68480, 68499, 68519, 68527, 68546, 68570,
-    68586, 68600, 68613, 68624, 68635, 68644, 68656, 68670, 68679, 68694, 68708, 68723,
-    68738, 68752, 68769, 68784, 68805, 68822, 68834, 68843, 68854, 68861, 68865, 68869,
-    68879, 68894, 68903, 68907, 68914, 68922, 68927, 68937, 68946, 68977, 68984, 68990,
-    69005, 69024, 69038, 69059, 69065, 69081, 69097, 69108, 69118, 69137, 69149, 69163,
-    69177, 69193, 69208, 69217, 69238, 69267, 69274, 69290, 69307, 69325, 69349, 69356,
-    69374, 69390, 69408, 69422, 69431, 69439, 69447, 69459, 69473, 69485, 69506, 69520,
-    69536, 69542, 69557, 69563, 69577, 69588, 69606, 69617, 69633, 69645, 69658, 69671,
-    69685, 69698, 69711, 69732, 69738, 69754, 69767, 69785, 69796, 69808, 69816, 69830,
-    69844, 69857, 69871, 69881, 69889, 69907, 69925, 69932, 69940, 69954, 69961, 69974,
-    69989, 70000, 70012, 70021, 70053, 70058, 70076, 70080, 70096, 70104, 70110, 70122,
-    70126, 70133, 70142, 70147, 70163, 70181, 70201, 70210, 70228, 70240, 70249, 70261,
-    70277, 70291, 70295, 70301, 70317, 70332, 70340, 70358, 70367, 70377, 70385, 70391,
-    70395, 70400, 70413, 70431, 70443, 70451, 70461, 70475, 70485, 70494, 70499, 70516,
-    70528, 70538, 70555, 70566, 70576, 70589, 70599, 70610, 70624, 70641, 70656, 70671,
-    70684, 70699, 70714, 70737, 70745, 70753, 70761, 70771, 70779, 70787, 70804, 70819,
-    70827, 70837, 70852, 70865, 70886, 70917, 70926, 70936, 70945, 70949, 70956, 70965,
-    70974, 70988, 70995, 71010, 71022, 71028, 71039, 71054, 71068, 71079, 71089, 71114,
-    71128, 71140, 71151, 71165, 71182, 71198, 71212, 71241, 71259, 71277, 71282, 71306,
-    71318, 71331, 71343, 71355, 71365, 71375, 71384, 71391, 71397, 71427, 71436, 71462,
-    71477, 71489, 71501, 71510, 71526, 71540, 71549, 71555, 71565, 71583, 71605, 71620,
-    71627, 71636, 71648, 71661, 71674, 71687, 71702, 71711, 71721, 71741, 71761, 71775,
-    71780, 71798, 71802, 71821, 71847, 71869, 71892, 71907, 71923, 71939, 71946, 71959,
-    71967, 71985, 71994, 72013, 72026, 72036, 72045, 72055, 72066, 72078, 72090, 72100,
-    72110, 72120, 72135, 72142, 72155, 72173, 72184, 72195, 72208, 72223, 72248, 72268,
-    72287, 72300, 72320, 72339, 72349, 72357, 72366, 72378, 72392, 72400, 72410, 72418,
-    72438, 72457, 72470, 72497, 72508, 72526, 72538, 72552, 72571, 72594, 72606, 72615,
-    72626, 72643, 72659, 72670, 72688, 72703, 72722, 72731, 72741, 72761, 72777, 72787,
-    72802, 72812, 72817, 72830, 72839, 72849, 72863, 72878, 72886, 72890, 72908, 72927,
-    72949, 72968, 72976, 72987, 72996, 73014, 73034, 73041, 73049, 73063, 73081, 73088,
-    73093, 73106, 73122, 73128, 73138, 73147, 73162, 73172, 73188, 73197, 73211, 73227,
-    73237, 73249, 73257, 73278, 73298, 73309, 73322, 73331, 73342, 73352, 73371, 73388,
-    73394, 73407, 73429, 73439, 73457, 73467, 73479, 73488, 73518, 73540, 73549, 73560,
-    73570, 73581, 73590, 73600, 73606, 73619, 73631, 73651, 73656, 73670, 73680, 73685,
-    73695, 73703, 73715, 73722, 73733, 73745, 73769, 73788, 73812, 73818, 73829, 73844,
-    73853, 73871, 73879, 73883, 73897, 73904, 73920, 73926, 73942, 73953, 73966, 73979,
-    73990, 74006, 74016, 74026, 74043, 74061, 74077, 74086, 74094, 74114, 74118, 74131,
-    74144, 74156, 74169, 74180, 74195, 74209, 74224, 74241, 74252, 74271, 74286, 74304,
-    74321, 74342, 74359, 74380, 74398, 74416, 74434, 74451, 74467, 74474, 74482, 74500,
-    74532, 74545, 74561, 74575, 74598, 74615, 74638, 74660, 74679, 74702, 74719, 74747,
-    74764, 74789, 74804, 74820, 74842, 74861, 74874, 74894, 74908, 74923, 74942, 74964,
-    74985, 75000, 75012, 75030, 75045, 75063, 75079, 75096, 75109, 75132, 75152, 75166,
-    75192, 75220, 75244, 75258, 75279, 75296, 75320, 75343, 75366, 75385, 75401, 75422,
-    75446, 75463, 75489, 75505, 75525, 75539, 75559, 75572, 75588, 75605, 75626, 75641,
-    75664, 75685, 75698, 75717, 75733, 75749, 75775, 75802, 75819, 75833, 75855, 75876,
-    75893, 75918, 75936, 75951, 75964, 75982, 75999, 76016, 76034, 76050, 76062, 76081,
-    76095, 76102, 76110, 76128, 76145, 76152, 76165, 76173, 76181, 76189, 76204, 76227,
-    76252, 76271, 76290, 76306, 76326, 76338, 76348, 76358, 76368, 76382, 76402, 76420,
-    76439, 76454, 76467, 76485, 76502, 76523, 76535, 76557, 76576, 76591, 76611, 76638,
-    76654, 76677, 76686, 76706, 76720, 76739, 76755, 76772, 76782, 76794, 76812, 76831,
-    76840, 76859, 76872, 76881, 76891, 76901, 76912, 76921, 76933, 76938, 76944, 76954,
-    76959, 76969, 76978, 77003, 77028, 77053, 77082, 77111, 77140, 77161, 77182, 77203,
-    77217, 77231, 77249, 77263, 77278, 77287, 77292, 77300, 77307, 77320, 77337, 77341,
-    77348, 77356, 77366, 77385, 77401, 77423, 77443, 77457, 77476, 77480, 77487, 77493,
-    77500, 77507, 77514, 77524, 77544, 77554, 77572, 77596, 77615, 77628, 77632, 77649,
-    77662, 77671, 77683, 77696, 77700, 77706, 77723, 77733, 77739, 77745, 77751, 77764,
-    77777, 77787, 77794, 77804, 77813, 77826, 77843, 77861, 77869, 77877, 77888, 77898,
-    77915, 77927, 77939, 77952, 77970, 77989, 77994, 78000, 78005, 78017, 78021, 78032,
-    78041, 78049, 78067, 78083, 78099, 78116, 78123, 78135, 78147, 78154, 78159, 78168,
-    78183, 78198, 78216, 78228, 78235, 78249, 78264, 78278, 78303, 78312, 78319, 78331,
-    78344, 78354, 78366, 78372, 78379, 78389, 78408, 78421, 78427, 78436, 78449, 78457,
-    78465, 78480, 78488, 78501, 78513, 78520, 78526, 78543, 78558, 78568, 78574, 78584,
-    78593, 78602, 78620, 78639, 78648, 78655, 78663, 78672, 78686, 78705, 78711, 78716,
-    78730, 78740, 78749, 78763, 78768, 78777, 78787, 78803, 78811, 78819, 78829, 78836,
-    78845, 78857, 78876, 78888, 78908, 78915, 78925, 78946, 78959, 78966, 78972, 78979,
-    78986, 79003, 79020, 79035, 79050, 79064, 79078, 79097, 79116, 79127, 79137, 79143,
-    79150, 79158, 79174, 79194, 79208, 79227, 79247, 79267, 79285, 79297, 79306, 79324,
-    79338, 79348, 79358, 79364, 79379, 79401, 79414, 79422, 79442, 79458, 79475, 79492,
-    79513, 79523, 79534, 79545, 79558, 79571, 79593, 79615, 79628, 79634, 79664, 79693,
-    79707, 79718, 79733, 79753, 79760, 79765, 79782, 79800, 79808, 79813, 79825, 79839,
-    79847, 79855, 79864, 79877, 79886, 79894, 79912, 79928, 79938, 79948, 79958, 79970,
-    79975, 79996, 80018, 80037, 80043, 80058, 80069, 80091, 80112, 80123, 80135, 80142,
-    80156, 80174, 80189, 80204, 80214, 80237, 80254, 80274, 80289, 80321, 80342, 80368,
-    80382, 80397, 80415, 80433, 80444, 80456, 80476, 80501, 80522, 80528, 80539, 80550,
-    80565, 80586, 80597, 80610, 80620, 80633, 80645, 80653, 80659, 80666, 80681, 80688,
-    80699, 80710, 80729, 80747, 80755, 80774, 80780, 80794, 80801, 80817, 80839, 80853,
-    80875, 80885, 80897, 80909, 80932, 80952, 80969, 80984, 80997, 81006, 81016, 81032,
-    81048, 81062, 81086, 81111, 81121, 81132, 81141, 81148, 81154, 81162, 81169, 81189,
-    81193, 81203, 81227, 81245, 81259, 81266, 81273, 81288, 81293, 81302, 81308, 81316,
-    81325, 81329, 81351, 81374, 81406, 81428, 81453, 81482, 81494, 81529, 81566, 81587,
-    81606, 81615, 81624, 81649, 81677, 81697, 81718, 81728, 81738, 81755, 81766, 81775,
-    81788, 81795, 81805, 81809, 81824, 81837, 81851, 81859, 81870, 81881, 81897, 81907,
-    81922, 81929, 81946, 81966, 81990, 82008, 82027, 82044, 82066, 82070, 82081, 82093,
-    82099, 82103, 82113, 82126, 82142, 82154, 82171, 82174, 82178, 82188, 82219, 82231,
-    82252, 82274, 82297, 82323, 82345, 82368, 82375, 82382, 82389, 82396, 82402, 82406,
-    82421, 82428, 82440, 82452, 82463, 82483, 82490, 82505, 82516, 82522, 82544, 82554,
-    82571, 82583, 82606, 82628, 82635, 82651, 82667, 82683, 82696, 82712, 82722, 82746,
-    82761, 82775, 82786, 82796, 82807, 82821, 82829, 82848, 82860, 82874, 82891, 82903,
-    82919, 82928, 82937, 82953, 82963, 82974, 82996, 83016, 83034, 83062, 83086, 83111,
-    83134, 83152, 83180, 83196, 83218, 83243, 83276, 83305, 83315, 83324, 83339, 83355,
-    83374, 83380, 83386, 83400, 83412, 83432, 83453, 83467, 83480, 83496, 83508, 83516,
-    83527, 83546, 83567, 83590, 83600, 83609, 83618, 83628, 83634, 83641, 83663, 83682,
-    83697, 83705, 83713, 83724, 83747, 83766, 83790, 83810, 83827, 83837, 83859, 83870,
-    83884, 83895, 83916, 83934, 83939, 83962, 83978, 83994, 84010, 84023, 84034, 84053,
-    84067, 84084, 84097, 84127, 84156, 84177, 84196, 84208, 84227, 84233, 84239, 84249,
-    84260, 84289, 84317, 84335, 84346, 84359, 84368, 84380, 84389, 84403, 84414, 84417,
-    84420, 84426, 84431, 84439, 84445, 84456, 84481, 84487, 84499, 84502, 84510, 84514,
-    84521, 84525, 84537, 84552, 84567, 84580, 84586, 84591, 84601, 84615, 84629, 84640,
-    84649, 84655, 84670, 84686, 84692, 84704, 84715, 84731, 84742, 84769, 84776, 84789,
-    84795, 84811, 84821, 84832, 84839, 84844, 84856, 84876, 84899, 84921, 84947, 84967,
-    84984, 85009, 85035, 85054, 85075, 85091, 85113, 85142, 85158, 85166, 85169, 85172,
-    85185, 85195, 85217, 85235, 85261, 85285, 85315, 85347, 85358, 85367, 85373, 85377,
-    85384, 85399, 85420, 85442, 85457, 85473, 85481, 85485, 85490, 85498, 85513, 85527,
-    85550, 85561, 85571, 85585, 85597, 85608, 85623, 85635, 85649, 85656, 85664, 85685,
-    85695, 85713, 85731, 85757, 85781, 85808, 85833, 85840, 85860, 85879, 85899, 85919,
-    85939, 85947, 85959, 85966, 85986, 86006, 86021, 86040, 86048, 86071, 86095, 86116,
-    86137, 86159, 86180, 86203, 86221, 86238, 86268, 86302, 86308, 86315, 86326, 86338,
-    86361, 86368, 86380, 86400, 86418, 86432, 86447, 86465, 86475, 86481, 86493, 86516,
-    86537, 86558, 86580, 86592, 86609, 86621, 86633, 86650, 86661, 86666, 86671, 86677,
-    86685, 86695, 86702, 86708, 86715, 86722, 86742, 86750, 86757, 86764, 86769, 86774,
-    86783, 86788, 86800, 86809, 86819, 86831, 86840, 86855, 86869, 86885, 86899, 86916,
-    86932, 86949, 86963, 86975, 86995, 87017, 87039, 87053, 87062, 87075, 87087, 87099,
-    87129, 87158, 87172, 87186, 87192, 87207, 87219, 87235, 87247, 87256, 87267, 87285,
-    87296, 87305, 87315, 87330, 87347, 87367, 87379, 87388, 87399, 87412, 87430, 87442,
-    87458, 87473, 87492, 87504, 87520, 87537, 87549, 87571, 87576, 87580, 87588, 87593,
-    87601, 87615, 87627, 87640, 87644, 87649, 87657, 87661, 87666, 87680, 87699, 87718,
-    87740, 87752, 87762, 87776, 87788, 87794, 87806, 87841, 87853, 87869, 87883, 87902,
-    87929, 87955, 87979, 88018, 88031, 88049, 88071, 88091, 88105, 88115, 88143, 88163,
-    88186, 88201, 88233, 88247, 88265, 88275, 88300, 88314, 88341, 88359, 88388, 88403,
-    88422, 88428, 88444, 88459, 88475, 88492, 88514, 88537, 88559, 88581, 88596, 88619,
-    88637, 88650, 88661, 88675, 88684, 88704, 88718, 88737, 88752, 88771, 88787, 88797,
-    88809, 88829, 88840, 88860, 88875, 88890, 88899, 88916, 88931, 88943, 88958, 88970,
-    88990, 89002, 89014, 89032, 89040, 89055, 89074, 89091, 89096, 89102, 89108, 89114,
-    89125, 89139, 89148, 89166, 89174, 89184, 89195, 89204, 89216, 89228, 89244, 89256,
-    89268, 89280, 89294, 89308, 89321, 89331, 89343, 89355, 89373, 89388, 89400, 89414,
-    89431, 89441, 89458, 89463, 89473, 89485, 89499, 89513, 89525, 89531, 89542, 89553,
-    89560, 89574, 89585, 89602, 89618, 89628, 89642, 89658, 89672, 89687, 89704, 89718,
-    89737, 89758, 89784, 89798, 89815, 89838, 89861, 89879, 89899, 89914, 89938, 89960,
-    89977, 89994, 90020, 90039, 90052, 90073, 90084, 90103, 90119, 90128, 90141, 90158,
-    90176, 90189, 90204, 90214, 90227, 90241, 90255, 90275, 90294, 90310, 90329, 90354,
-    90370, 90383, 90398, 90408, 90434, 90460, 90480, 90503, 90520, 90547, 90572, 90591,
-    90610, 90639, 90661, 90676, 90700, 90712, 90733, 90751, 90761, 90776, 90795, 90815,
-    90830, 90847, 90858, 90873, 90889, 90905, 90928, 90950, 90968, 90989, 91018, 91036,
-    91051, 91068, 91079, 91098, 91117, 91132, 91145, 91162, 91175, 91184, 91194, 91217,
-    91240, 91250, 91264, 91283, 91297, 91324, 91342, 91358, 91371, 91396, 91411, 91427,
-    91449, 91469, 91489, 91510, 91527, 91540, 91551, 91561, 91573, 91583, 91589, 91596,
-    91614, 91632, 91651, 91674, 91683, 91702, 91710, 91721, 91734, 91753, 91764, 91781,
-    91803, 91825, 91847, 91868, 91884, 91907, 91917, 91945, 91961, 91983, 92003, 92019,
-    92040, 92054, 92065, 92082, 92096, 92120, 92138, 92154, 92170, 92188, 92212, 92221,
-    92241, 92260, 92277, 92290, 92307, 92322, 92341, 92358, 92378, 92396, 92412, 92444,
-    92463, 92490, 92502, 92522, 92540, 92550, 92557, 92573, 92583, 92597, 92611, 92626,
-    92641, 92655, 92665, 92674, 92685, 92697, 92723, 92731, 92748, 92763, 92784, 92798,
-    92812, 92826, 92835, 92844, 92854, 92874, 92893, 92917, 92957, 92972, 92981, 92999,
-    93013, 93019, 93032, 93043, 93062, 93080, 93091, 93116, 93142, 93154, 93168, 93184,
-    93202, 93214, 93224, 93235, 93250, 93267, 93281, 93304, 93317, 93330, 93345, 93359,
-    93375, 93386, 93404, 93420, 93427, 93448, 93462, 93476, 93493, 93503, 93513, 93532,
-    93551, 93569, 93575, 93587, 93603, 93645, 93679, 93712, 93743, 93789, 93805, 93824,
-    93840, 93859, 93873, 93888, 93914, 93942, 93953, 93957, 93967, 93984, 94000, 94010,
-    94030, 94054, 94073, 94088, 94106, 94121, 94136, 94151, 94176, 94185, 94206, 94217,
-    94235, 94263, 94278, 94295, 94317, 94338, 94350, 94372, 94386, 94401, 94418, 94438,
-    94453, 94467, 94477, 94498, 94510, 94528, 94537, 94555, 94568, 94580, 94598, 94616,
-    94634, 94639, 94652, 94661, 94675, 94685, 94697, 94708, 94729, 94737, 94750, 94758,
-    94774, 94785, 94811, 94833, 94851, 94877, 94890, 94903, 94912, 94922, 94946, 94967,
-    94991, 95006, 95016, 95026, 95038, 95054, 95063, 95081, 95097, 95115, 95137, 95156,
-    95172, 95191, 95210, 95224, 95238, 95247, 95258, 95278, 95293, 95300, 95319, 95324,
-    95337, 95347, 95361, 95379, 95393, 95405, 95421, 95440, 95462, 95480, 95499, 95512,
-    95527, 95542, 95553, 95568, 95579, 95594, 95612, 95624, 95638, 95651, 95663, 95680,
-    95695, 95708, 95721, 95733, 95745, 95757, 95769, 95786, 95807, 95821, 95842, 95859,
-    95878, 95891, 95908, 95921, 95938, 95966, 95993, 96008, 96026, 96048, 96069, 96075,
-    96080, 96092, 96102, 96113, 96126, 96138, 96152, 96160, 96168, 96176, 96196, 96208,
-    96224, 96235, 96250, 96260, 96281, 96299, 96315, 96330, 96340, 96346, 96357, 96367,
-    96383, 96389, 96407, 96423, 96436, 96445, 96462, 96476, 96487, 96504, 96513, 96526,
-    96546, 96570, 96585, 96603, 96618, 96630, 96655, 96672, 96694, 96706, 96718, 96729,
-    96756, 96776, 96788, 96807, 96814, 96835, 96850, 96865, 96877, 96894, 96915, 96918,
-    96929, 96949, 96961, 96979, 97002, 97020, 97039, 97050, 97068, 97087, 97102, 97119,
-    97132, 97152, 97165, 97181, 97193, 97207, 97222, 97241, 97258, 97271, 97281, 97288,
-    97315, 97338, 97356, 97386, 97404, 97423, 97438, 97463, 97478, 97490, 97497, 97508,
-    97518, 97531, 97542, 97555, 97569, 97598, 97608, 97618, 97634, 97647, 97652, 97660,
-    97675, 97681, 97697, 97710, 97720, 97735, 97748, 97754, 97772, 97791, 97818, 97838,
-    97850, 97869, 97886, 97898, 97909, 97923, 97936, 97953, 97971, 97984, 98010, 98028,
-    98041, 98050, 98072, 98092, 98107, 98120, 98136, 98147, 98169, 98190, 98202, 98212,
-    98233, 98256, 98266, 98282, 98295, 98310, 98328, 98345, 98358, 98383, 98414, 98436,
-    98448, 98472, 98497, 98512, 98527, 98542, 98558, 98574, 98590, 98617, 98644, 98671,
-    98700, 98729, 98758, 98777, 98796, 98815, 98828, 98842, 98859, 98871, 98879, 98889,
-    98902, 98918, 98927, 98955, 98984, 99008, 99026, 99047, 99066, 99087, 99097, 99133,
-    99167, 99192, 99218, 99246, 99258, 99271, 99289, 99309, 99321, 99351, 99365, 99384,
-    99412, 99432, 99442, 99456, 99473, 99491, 99508, 99525, 99549, 99570, 99589, 99613,
-    99632, 99649, 99669, 99691, 99704, 99726, 99741, 99756, 99771, 99784, 99798, 99820,
-    99829, 99853, 99878, 99896, 99912, 99926, 99944, 99954, 99958, 99977, 99996, 100014,
-    100032, 100056, 100086, 100106, 100132, 100158, 100186, 100206, 100220, 100232, 100243, 100265,
-    100278, 100288, 100299, 100317, 100330, 100351, 100370, 100388, 100412, 100429, 100453, 100479,
-    100505, 100525, 100539, 100556, 100570, 100587, 100612, 100628, 100633, 100642, 100654, 100665,
-    100681, 100695, 100711, 100726, 100740, 100755, 100771, 100787, 100808, 100825, 100845, 100866,
-    100886, 100895, 100904, 100913, 100929, 100945, 100962, 100976, 100996, 101015, 101029, 101046,
-    101056, 101064, 101074, 101092, 101103, 101108, 101124, 101150, 101171, 101193, 101214, 101240,
-    101257, 101272, 101286, 101295, 101311, 101326, 101343, 101360, 101376, 101395, 101412, 101436,
-    101456, 101473, 101490, 101502, 101512, 101532, 101547, 101562, 101580, 101596, 101613, 101632,
-    101652, 101679, 101698, 101715, 101734, 101749, 101758, 101766, 101775, 101788, 101803, 101815,
-    101837, 101852, 101858, 101873, 101885, 101905, 101917, 101934, 101947, 101961, 101976, 101990,
-    102012, 102018, 102035, 102049, 102068, 102080, 102093, 102105, 102121, 102136, 102148, 102158,
-    102185, 102200, 102213, 102225, 102240, 102260, 102279, 102295, 102328, 102333, 102360, 102373,
-    102387, 102400, 102413, 102423, 102433, 102439, 102447, 102479, 102508, 102524, 102530, 102540,
-    102559, 102583, 102600, 102608, 102618, 102631, 102646, 102661, 102676, 102699, 102722, 102737,
-    102741, 102762, 102792, 102817, 102843, 102859, 102877, 102895, 102902, 102916, 102924, 102943,
-    102952, 102973, 102987, 102998, 103007, 103018, 103030, 103043, 103054, 103064, 103080, 103087,
-    103101, 103113, 103125, 103139, 103155, 103182, 103204, 103225, 103247, 103268, 103277, 103290,
-    103305, 103326, 103346, 103359, 103388, 103400, 103419, 103432, 103448, 103468, 103493, 103506,
-    103515, 103533, 103544, 103563, 103579, 103599, 103621, 103632, 103642, 103657, 103667, 103678,
-    103693, 103709, 103717, 103737, 103745, 103756, 103765, 103785, 103806, 103813, 103830, 103848,
-    103860, 103874, 103889, 103901, 103919, 103937, 103956, 103974, 103982, 103986, 104000, 104014,
-    104027, 104041, 104054, 104070, 104085, 104101, 104119, 104139, 104155, 104174, 104192, 104215,
-    104233, 104255, 104274, 104293, 104312, 104330, 104347, 104354, 104373, 104407, 104421, 104438,
-    104453, 104478, 104496, 104520, 104544, 104564, 104589, 104607, 104637, 104655, 104682, 104698,
-    104715, 104739, 104760, 104774, 104796, 104811, 104827, 104848, 104872, 104894, 104910, 104923,
-    104942, 104958, 104977, 104994, 105012, 105026, 105051, 105073, 105088, 105116, 105146, 105172,
-    105187, 105210, 105228, 105254, 105278, 105303, 105323, 105340, 105363, 105389, 105407, 105435,
-    105452, 105474, 105489, 105511, 105525, 105542, 105560, 105583, 105599, 105624, 105646, 105660,
-    105680, 105697, 105714, 105742, 105771, 105789, 105804, 105828, 105851, 105869, 105896, 105915,
-    105931, 105945, 105965, 105983, 106002, 106019, 106031, 106052, 106067, 106074, 106082, 106100,
-    106114, 106123, 106132, 106147, 106171, 106197, 106217, 106237, 106253, 106274, 106287, 106298,
-    106309, 106324, 106346, 106365, 106386, 106402, 106416, 106436, 106454, 106477, 106501, 106526,
-    106547, 106562, 106582, 106599, 106618, 106628, 106640, 106659, 106679, 106701, 106715, 106724,
-    106735, 106747, 106757, 106770, 106775, 106781, 106791, 106818, 106845, 106872, 106905, 106938,
-    106971, 106994, 107017, 107040, 107056, 107076, 107092, 107102, 107107, 107118, 107143, 107157,
-    107163, 107170, 107177, 107195, 107213, 107229, 107245, 107260, 107275, 107295, 107306, 107316,
-    107322, 107339, 107361, 107376, 107397, 107419, 107441, 107460, 107473, 107482, 107501, 107516,
-    107527, 107538, 107544, 107560, 107585, 107599, 107621, 107639, 107658, 107680, 107691, 107704,
-    107717, 107732, 107747, 107772, 107797, 107811, 107844, 107876, 107891, 107903, 107919, 107941,
-    107946, 107954, 107967, 107977, 107987, 107996, 108010, 108020, 108031, 108042, 108053, 108076,
-    108100, 108120, 108132, 108157, 108181, 108193, 108206, 108213, 108232, 108243, 108268, 108287,
-    108310, 108326, 108361, 108384, 108412, 108427, 108443, 108462, 108481, 108493, 108506, 108533,
-    108556, 108568, 108580, 108605, 108617, 108631, 108642, 108648, 108664, 108671, 108683, 108695,
-    108716, 108736, 108742, 108758, 108765, 108790, 108805, 108829, 108842, 108855, 108880, 108901,
-    108915, 108925, 108942, 108957, 108984, 109012, 109023, 109035, 109042, 109048, 109052, 109068,
-    109075, 109088, 109101, 109113, 109121, 109133, 109139, 109157, 109170, 109195, 109219, 109237,
-    109255, 109273, 109287, 109305, 109316, 109342, 109358, 109374, 109386, 109397, 109409, 109424,
-    109432, 109452, 109465, 109480, 109498, 109511, 109528, 109537, 109547, 109564, 109575, 109587,
-    109608, 109627, 109657, 109684, 109712, 109737, 109757, 109789, 109807, 109842, 109852, 109868,
-    109885, 109905, 109911, 109917, 109932, 109945, 109960, 109974, 109992, 110006, 110015, 110027,
-    110049, 110072, 110098, 110109, 110119, 110130, 110136, 110161, 110182, 110199, 110208, 110220,
-    110244, 110265, 110291, 110313, 110331, 110342, 110367, 110379, 110394, 110406, 110429, 110450,
-    110455, 110479, 110496, 110513, 110530, 110543, 110554, 110574, 110589, 110607, 110620, 110654,
-    110686, 110709, 110729, 110742, 110763, 110769, 110775, 110786, 110818, 110849, 110869, 110881,
-    110895, 110905, 110918, 110928, 110943, 110955, 110958, 110961, 110967, 110983, 110999, 111004,
-    111015, 111030, 111046, 111056, 111062, 111079, 111096, 111108, 111126, 111138, 111168, 111182,
-    111188, 111205, 111216, 111228, 111235, 111240, 111262, 111288, 111313, 111342, 111364, 111383,
-    111411, 111440, 111461, 111484, 111502, 111527, 111560, 111578, 111587, 111590, 111593, 111604,
-    111620, 111634, 111646, 111662, 111675, 111691, 111698, 111707, 111730, 111741, 111760, 111790,
-    111817, 111823, 111845, 111866, 111887, 111895, 111908, 111915, 111937, 111959, 111975, 111995,
-    112020, 112046, 112069, 112091, 112115, 112121, 112128, 112141, 112148, 112163, 112180, 112195,
-    112213, 112230, 112248, 112263, 112276, 112297, 112321, 112344, 112350, 112358, 112368, 112384,
-    112394, 112408, 112421, 112434, 112468, 112501, 112516, 112532, 112538, 112551, 112569, 112581,
-    112602, 112614, 112624, 112635, 112652, 112671, 112693, 112703, 112716, 112731, 112751, 112763,
-    112780, 112796, 112816, 112833, 112857, 112874, 112879, 112887, 112892, 112907, 112920, 112928,
-    112942, 112947, 112955, 112960, 112981,
+    0, 17, 34, 41, 51, 70, 77, 83, 90, 108, 112, 118,
+    127, 146, 165, 194, 207, 227, 247, 270, 285, 300, 312, 327,
+    336, 340, 344, 355, 361, 377, 397, 407, 423, 431, 442, 460,
+    471, 482, 493, 505, 515, 533, 548, 556, 578, 585, 595, 606,
+    616, 628, 634, 654, 664, 671, 679, 690, 699, 704, 714, 719,
+    735, 744, 757, 771, 784, 797, 810, 823, 836, 849, 862, 875,
+    883, 892, 907, 916, 925, 940, 957, 976, 992, 1006, 1019, 1025,
+    1032, 1036, 1044, 1055, 1060, 1064, 1076, 1094, 1104, 1114, 1121, 1126,
+    1132, 1138, 1144, 1166, 1184, 1196, 1217, 1228, 1237, 1250, 1261, 1267,
+    1278, 1310, 1321, 1336, 1349, 1366, 1390, 1413, 1435, 1471, 1483, 1499,
+    1511, 1522, 1533, 1542, 1563, 1582, 1595, 1605, 1631, 1650, 1672, 1681,
+    1695, 1701, 1730, 1746, 1756, 1768, 1779, 1791, 1807, 1817, 1841, 1853,
+    1866, 1891, 1908, 1934, 1956, 1970, 1987, 1993, 2013, 2028, 2042, 2057,
+    2073, 2090, 2111, 2132, 2153, 2173, 2187, 2209, 2226, 2238, 2248, 2261,
+    2270, 2289, 2302, 2319, 2333, 2351, 2366, 2376, 2385, 2396, 2415, 2425,
+    2430, 2439, 2449, 2468, 2482, 2496, 2504, 2520, 2535, 2549, 2560, 2574,
+    2585, 2594, 2613, 2619, 2626, 2645, 2657, 2677, 2688, 2705, 2713, 2723,
+    2737, 2755, 2771, 2776, 2782, 2788, 2794, 2804, 2817, 2825, 2841, 2856,
+    2872, 2877, 2888, 2892, 2904, 2909, 2925, 2934, 2943, 2949, 2954, 2962,
+    2966, 2979, 2984, 2994, 3004, 3008, 3012, 3019, 3033, 3038, 3048, 3053,
+    3069, 3073, 3077, 3083, 3092, 3101, 3113, 3119, 3123, 3127, 3132, 3140,
+    3146, 3151, 3158, 3176, 3192, 3209, 3220, 3226, 3239, 3247, 3254, 3261,
+    3278, 3292, 3307, 3311, 3315, 3322, 3331, 3348, 3362, 3367, 3376, 3390,
+    3399, 3409, 3424, 3428, 3441, 3458, 3462, 3476, 3492, 3509, 3517, 3522,
+    3533, 3542, 3552, 3560, 3571, 3582, 3596, 3606, 3617, 3628, 3639, 3652,
+    3665, 3677, 3686, 3697, 3708, 3725, 3739, 3750, 3763, 3778, 3785, 3799,
+    3809, 3825, 3843, 3860, 3880, 3885, 3894, 3901, 3912, 3925, 3948, 3973,
+    3991, 4013, 4031, 4042, 4055, 4066, 4072, 4083, 4093, 4100, 4113, 4123,
+    4138, 4152, 4161, 4174, 4189, 4202, 4216, 4232, 4250, 4263, 4280, 4294,
+    4312, 4336, 4355, 4379, 4389, 4402, 4410, 4416, 4429, 4448, 4461, 4478,
+    4499, 4503, 4522, 4534, 4541, 4549, 4563, 4573, 4583, 4597, 4601, 4609,
+    4615, 4634, 4668, 4693, 4711, 4719, 4725, 4733, 4740, 4752, 4763, 4769,
+    4778, 4782, 4795, 4801, 4805, 4820, 4833, 4844, 4852, 4866, 4875, 4882,
+    4889, 4896, 4903, 4912, 4919, 4929, 4941, 4945, 4949, 4960, 4970, 4977,
+    4987, 5002, 5013, 5022, 5029, 5036, 5051, 5065, 5086, 5100, 5122, 5136,
+    5157, 5176, 5186, 5200, 5208, 5218, 5241, 5255, 5275, 5287, 5306, 5315,
+    5324, 5336, 5351, 5366, 5384, 5401, 5416, 5429, 5442, 5452, 5458, 5471,
+    5486, 5509, 5530, 5543, 5563, 5574, 5583, 5596, 5606, 5620, 5631, 5649,
+    5660, 5668, 5682, 5695, 5709, 5726, 5756, 5766, 5776, 5784, 5791, 5803,
+    5814, 5823, 5836, 5845, 5853, 5861, 5878, 5890, 5898, 5907, 5912, 5921,
+    5927, 5933, 5942, 5948, 5958, 5970, 5978, 5986, 6000, 6014, 6020, 6028,
+    6035, 6047, 6064, 6082, 6089, 6098, 6115, 6119, 6123, 6144, 6160, 6177,
+    6194, 6208, 6225, 6239, 6249, 6261, 6277, 6289, 6298, 6307, 6315, 6334,
+    6353, 6362, 6368, 6381, 6399, 6412, 6437, 6454, 6469, 6475, 6483, 6495,
+    6517, 6541, 6550, 6565, 6581, 6602, 6621, 6639, 6646, 6665, 6680, 6687,
+    6699, 6714, 6726, 6731, 6740, 6746, 6753, 6770, 6787, 6799, 6810, 6828,
+    6836, 6844, 6866, 6875, 6893, 6901, 6911, 6922, 6934, 6951, 6962, 6979,
+    6995, 7015, 7035, 7055, 7075, 7086, 7101, 7110, 7132, 7142, 7168, 7184,
+    7205, 7224, 7239, 7259, 7272, 7287, 7310, 7331, 7342, 7358, 7371, 7394,
+    7411, 7426, 7441, 7458, 7467, 7484, 7514, 7524, 7546, 7555, 7574, 7592,
+    7607, 7619, 7630, 7648, 7659, 7675, 7689, 7697, 7711, 7728, 7745, 7761,
+    7774, 7792, 7802, 7819, 7836, 7851, 7880, 7893, 7910, 7921, 7931, 7956,
+    7968, 7975, 7993, 8009, 8018, 8025, 8047, 8062, 8071, 8084, 8097, 8110,
+    8124, 8139, 8153, 8166, 8181, 8190, 8198, 8208, 8219, 8230, 8253, 8264,
+    8272, 8288, 8305, 8319, 8339, 8352, 8365, 8378, 8387, 8396, 8406, 8424,
+    8441, 8463, 8500, 8514, 8523, 8540, 8553, 8559, 8567, 8579, 8589, 8606,
+    8622, 8632, 8651, 8673, 8696, 8707, 8725, 8737, 8743, 8748, 8759, 8763,
+    8767, 8771, 8774, 8778, 8790, 8795, 8800, 8815, 8828, 8836, 8840, 8852,
+    8863, 8870, 8883, 8897, 8911, 8916, 8927, 8938, 8947, 8960, 8967, 8979,
+    9006, 9047, 9085, 9122, 9165, 9181, 9208, 9236, 9262, 9278, 9290, 9302,
+    9320, 9334, 9343, 9358, 9369, 9379, 9387, 9396, 9409, 9427, 9445, 9454,
+    9464, 9471, 9479, 9483, 9501, 9518, 9528, 9533, 9552, 9564, 9581, 9598,
+    9612, 9637, 9657, 9682, 9721, 9761, 9781, 9805, 9827, 9847, 9865, 9884,
+    9890, 9895, 9905, 9911, 9920, 9929, 9941, 9948, 9958, 9977, 9985, 9990,
+    10002, 10014, 10026, 10040, 10048, 10069, 10089, 10104, 10121, 10132, 10141, 10151,
+    10165, 10180, 10193, 10214, 10226, 10238, 10252, 10265, 10280, 10291, 10308, 10323,
+    10330, 10350, 10363, 10376, 10391, 10399, 10407, 10423, 10432, 10441, 10459, 10477,
+    10494, 10500, 10512, 10527, 10540, 10578, 10608, 10637, 10665, 10707, 10722, 10740,
+    10755, 10760, 10778, 10789, 10802, 10816, 10840, 10866, 10877, 10881, 10888, 10898,
+    10914, 10929, 10939, 10957, 10979, 10997, 11011, 11026, 11043, 11057, 11071, 11085,
+    11108, 11117, 11137, 11148, 11161, 11178, 11204, 11213, 11221, 11234, 11249, 11269,
+    11278, 11298, 11309, 11329, 11342, 11356, 11372, 11391, 11405, 11418, 11428, 11447,
+    11458, 11479, 11495, 11514, 11526, 11538, 11547, 11560, 11573, 11590, 11611, 11630,
+    11639, 11654, 11681, 11693, 11706, 11711, 11722, 11731, 11735, 11747, 11753, 11762,
+    11779, 11790, 11809, 11829, 11853, 11872, 11896, 11911, 11931, 11946, 11966, 11978,
+    11996, 12010, 12030, 12053, 12073, 12089, 12105, 12116, 12124, 12138, 12150, 12174,
+    12189, 12198, 12211, 12217, 12231, 12240, 12251, 12263, 12274, 12283, 12299, 12305,
+    12313, 12325, 12335, 12351, 12369, 12378, 12387, 12397, 12401, 12410, 12414, 12432,
+    12445, 12458, 12468, 12478, 12482, 12488, 12496, 12507, 12512, 12522, 12538, 12558,
+    12578, 12592, 12616, 12625, 12644, 12659, 12673, 12688, 12699, 12715, 12723, 12744,
+    12754, 12766, 12777, 12786, 12802, 12818, 12834, 12839, 12851, 12859, 12872, 12882,
+    12891, 12902, 12912, 12932, 12940, 12952, 12960, 12975, 12986, 12992, 13009, 13033,
+    13053, 13073, 13093, 13110, 13134, 13146, 13158, 13182, 13194, 13204, 13213, 13223,
+    13244, 13263, 13285, 13294, 13308, 13318, 13327, 13338, 13352, 13365, 13373, 13389,
+    13404, 13415, 13421, 13438, 13459, 13477, 13489, 13497, 13512, 13522, 13540, 13558,
+    13577, 13594, 13600, 13615, 13628, 13639, 13644, 13659, 13672, 13692, 13701, 13712,
+    13731, 13745, 13759, 13783, 13790, 13799, 13817, 13835, 13845, 13853, 13864, 13873,
+    13877, 13888, 13894, 13901, 13905, 13917, 13934, 13940, 13953, 13963, 13988, 14005,
+    14017, 14021, 14027, 14038, 14057, 14067, 14083, 14097, 14110, 14117, 14132, 14146,
+    14151, 14162, 14174, 14189, 14200, 14211, 14227, 14238, 14257, 14271, 14282, 14313,
+    14342, 14374, 14384, 14388, 14392, 14400, 14405, 14415, 14424, 14434, 14450, 14459,
+    14479, 14485, 14494, 14504, 14515, 14525, 14536, 14546, 14558, 14567, 14575, 14591,
+    14608, 14621, 14631, 14642, 14651, 14665, 14676, 14691, 14697, 14706, 14733, 14749,
+    14773, 14797, 14805, 14815, 14830, 14844, 14848, 14857, 14872, 14884, 14889, 14911,
+    14927, 14946, 14963, 14981, 14986, 14998, 15007, 15020, 15026, 15036, 15053, 15060,
+    15071, 15080, 15093, 15104, 15108, 15123, 15140, 15160, 15176, 15187, 15204, 15216,
+    15229, 15236, 15250, 15260, 15274, 15286, 15300, 15316, 15327, 15340, 15352, 15363,
+    15378, 15392, 15411, 15418, 15430, 15442, 15458, 15469, 15480, 15491, 15505, 15518,
+    15529, 15540, 15555, 15571, 15581, 15600, 15613, 15632, 15646, 15657, 15672, 15687,
+    15704, 15716, 15732, 15744, 15750, 15759, 15775, 15800, 15824, 15838, 15854, 15874,
+    15893, 15899, 15909, 15914, 15925, 15934, 15944, 15956, 15967, 15979, 15996, 16010,
+    16017, 16024, 16031, 16039, 16048, 16067, 16078, 16093, 16103, 16117, 16127, 16141,
+    16161, 16177, 16192, 16206, 16215, 16226, 16231, 16244, 16248, 16261, 16272, 16282,
+    16290, 16308, 16325, 16334, 16349, 16358, 16368, 16375, 16380, 16388, 16392, 16400,
+    16417, 16435, 16439, 16444, 16448, 16455, 16461, 16475, 16481, 16486, 16490, 16495,
+    16501, 16512, 16526, 16546, 16551, 16558, 16576, 16588, 16609, 16615, 16622, 16630,
+    16636, 16640, 16650, 16660, 16670, 16677, 16691, 16698, 16717, 16722, 16727, 16741,
+    16747, 16757, 16772, 16781, 16795, 16801, 16815, 16821, 16833, 16854, 16860, 16876,
+    16890, 16902, 16908, 16917, 16933, 16946, 16956, 16966, 16980, 16995, 17011, 17030,
+    17038, 17048, 17069, 17078, 17083, 17098, 17105, 17115, 17123, 17139, 17159, 17167,
+    17184, 17193, 17206, 17217, 17223, 17229, 17238, 17244, 17249, 17269, 17288, 17305,
+    17323, 17332, 17336, 17341, 17352, 17357, 17366, 17375, 17379, 17390, 17405, 17410,
+    17421, 17439, 17452, 17467, 17488, 17497, 17502, 17518, 17527, 17539, 17557, 17579,
+    17593, 17609, 17630, 17644, 17655, 17678, 17693, 17713, 17724, 17735, 17745, 17759,
+    17784, 17802, 17813, 17830, 17850, 17857, 17876, 17889, 17903, 17914, 17930, 17945,
+    17956, 17974, 17993, 17997, 18001, 18004, 18021, 18025, 18041, 18045, 18052, 18060,
+    18071, 18080, 18095, 18121, 18165, 18201, 18228, 18248, 18263, 18273, 18286, 18299,
+    18318, 18339, 18346, 18350, 18368, 18382, 18395, 18406, 18416, 18437, 18455, 18464,
+    18483, 18496, 18505, 18525, 18548, 18569, 18574, 18578, 18588, 18599, 18609, 18640,
+    18647, 18661, 18665, 18668, 18683, 18694, 18712, 18732, 18758, 18775, 18798, 18823,
+    18847, 18868, 18895, 18913, 18922, 18937, 18950, 18969, 18981, 19009, 19027, 19043,
+    19063, 19085, 19096, 19113, 19132, 19148, 19170, 19195, 19226, 19242, 19264, 19282,
+    19299, 19312, 19331, 19350, 19365, 19383, 19405, 19429, 19451, 19477, 19505, 19532,
+    19559, 19588, 19609, 19640, 19659, 19682, 19707, 19731, 19761, 19789, 19821, 19855,
+    19864, 19879, 19892, 19909, 19928, 19953, 19979, 19999, 20025, 20039, 20068, 20103,
+    20125, 20153, 20185, 20223, 20243, 20267, 20297, 20318, 20345, 20376, 20413, 20443,
+    20479, 20507, 20541, 20556, 20577, 20593, 20615, 20643, 20677, 20689, 20718, 20753,
+    20771, 20803, 20841, 20865, 20895, 20917, 20934, 20957, 20986, 21021, 21048, 21081,
+    21104, 21133, 21165, 21203, 21229, 21250, 21263, 21282, 21291, 21306, 21336, 21372,
+    21405, 21444, 21477, 21516, 21544, 21578, 21604, 21636, 21671, 21712, 21747, 21788,
+    21811, 21840, 21868, 21902, 21928, 21960, 21995, 22036, 22071, 22112, 22136, 22166,
+    22194, 22226, 22260, 22274, 22294, 22312, 22336, 22356, 22382, 22402, 22428, 22444,
+    22464, 22486, 22511, 22542, 22560, 22582, 22606, 22633, 22666, 22674, 22688, 22708,
+    22734, 22746, 22762, 22780, 22797, 22812, 22833, 22848, 22869, 22878, 22893, 22903,
+    22919, 22933, 22951, 22971, 22996, 23027, 23046, 23063, 23086, 23107, 23134, 23151,
+    23174, 23199, 23230, 23255, 23286, 23311, 23342, 23374, 23412, 23428, 23450, 23468,
+    23492, 23507, 23528, 23546, 23570, 23580, 23596, 23608, 23627, 23655, 23689, 23721,
+    23759, 23784, 23807, 23836, 23863, 23894, 23927, 23951, 23981, 24009, 24041, 24075,
+    24098, 24127, 24145, 24163, 24187, 24205, 24229, 24255, 24266, 24286, 24312, 24340,
+    24357, 24376, 24386, 24402, 24416, 24434, 24454, 24470, 24492, 24512, 24538, 24549,
+    24566, 24585, 24608, 24637, 24664, 24695, 24728, 24751, 24780, 24807, 24838, 24871,
+    24887, 24909, 24929, 24953, 24979, 24995, 25017, 25037, 25061, 25087, 25103, 25125,
+    25143, 25167, 25189, 25213, 25243, 25267, 25297, 25325, 25360, 25397, 25440, 25487,
+    25540, 25577, 25620, 25667, 25720, 25761, 25785, 25815, 25837, 25865, 25885, 25900,
+    25921, 25946, 25957, 25974, 25989, 26008, 26029, 26040, 26057, 26072, 26091, 26112,
+    26122, 26138, 26164, 26196, 26216, 26242, 26258, 26280, 26300, 26326, 26344, 26368,
+    26390, 26418, 26452, 26492, 26514, 26542, 26568, 26599, 26636, 26668, 26695, 26728,
+    26743, 26764, 26772, 26799, 26813, 26825, 26841, 26859, 26872, 26891, 26908, 26931,
+    26954, 26983, 26993, 27009, 27031, 27059, 27073, 27091, 27111, 27138, 27171, 27202,
+    27237, 27274, 27289, 27310, 27329, 27354, 27381, 27414, 27449, 27467, 27491, 27518,
+    27551, 27576, 27607, 27630, 27659, 27673, 27693, 27711, 27733, 27757, 27770, 27789,
+    27806, 27827, 27850, 27863, 27885, 27913, 27932, 27941, 27956, 27976, 28002, 28026,
+    28056, 28083, 28116, 28134, 28156, 28184, 28215, 28252, 28279, 28312, 28338, 28370,
+    28399, 28434, 28456, 28484, 28518, 28542, 28572, 28586, 28623, 28666, 28706, 28752,
+    28770, 28790, 28814, 28843, 28878, 28904, 28934, 28966, 28985, 29010, 29043, 29082,
+    29119, 29160, 29203, 29235, 29273, 29309, 29349, 29391, 29422, 29459, 29494, 29533,
+    29574, 29598, 29628, 29656, 29690, 29728, 29772, 29801, 29820, 29831, 29855, 29885,
+    29902, 29913, 29931, 29955, 29972, 29986, 30006, 30024, 30046, 30070, 30093, 30122,
+    30155, 30194, 30208, 30228, 30246, 30268, 30292, 30308, 30330, 30350, 30374, 30400,
+    30423, 30452, 30481, 30516, 30550, 30590, 30598, 30613, 30634, 30646, 30660, 30672,
+    30690, 30710, 30726, 30751, 30773, 30794, 30821, 30841, 30857, 30879, 30895, 30917,
+    30941, 30956, 30969, 30988, 31013, 31044, 31062, 31086, 31112, 31124, 31142, 31158,
+    31178, 31200, 31229, 31264, 31293, 31328, 31344, 31366, 31386, 31410, 31436, 31454,
+    31478, 31490, 31508, 31524, 31548, 31578, 31593, 31614, 31633, 31656, 31681, 31690,
+    31711, 31738, 31761, 31790, 31805, 31831, 31845, 31863, 31891, 31925, 31949, 31974,
+    32005, 32025, 32047, 32075, 32085, 32101, 32127, 32141, 32159, 32179, 32197, 32212,
+    32233, 32250, 32273, 32294, 32321, 32336, 32358, 32386, 32405, 32426, 32440, 32460,
+    32481, 32508, 32540, 32578, 32596, 32629, 32668, 32692, 32720, 32754, 32778, 32795,
+    32818, 32842, 32872, 32885, 32904, 32926, 32952, 32984, 33005, 33032, 33057, 33086,
+    33117, 33136, 33161, 33188, 33218, 33254, 33288, 33326, 33366, 33389, 33418, 33448,
+    33484, 33518, 33558, 33581, 33610, 33637, 33670, 33697, 33730, 33761, 33796, 33833,
+    33853, 33881, 33915, 33941, 33969, 33991, 34017, 34045, 34076, 34104, 34138, 34161,
+    34190, 34225, 34266, 34287, 34314, 34336, 34352, 34374, 34382, 34396, 34410, 34430,
+    34454, 34484, 34497, 34516, 34542, 34567, 34590, 34619, 34640, 34660, 34686, 34699,
+    34728, 34747, 34773, 34785, 34801, 34819, 34844, 34865, 34892, 34925, 34964, 34994,
+    35030, 35063, 35102, 35134, 35172, 35187, 35208, 35227, 35250, 35275, 35290, 35311,
+    35330, 35353, 35378, 35394, 35416, 35436, 35460, 35486, 35494, 35507, 35526, 35541,
+    35562, 35576, 35588, 35606, 35627, 35654, 35679, 35708, 35739, 35762, 35791, 35826,
+    35859, 35896, 35935, 35964, 36005, 36040, 36069, 36104, 36137, 36174, 36213, 36234,
+    36261, 36286, 36315, 36346, 36368, 36394, 36422, 36439, 36462, 36483, 36508, 36535,
+    36558, 36587, 36614, 36645, 36678, 36701, 36730, 36761, 36789, 36823, 36852, 36887,
+    36908, 36935, 36956, 36983, 37015, 37053, 37074, 37101, 37130, 37141, 37160, 37185,
+    37208, 37235, 37264, 37284, 37310, 37334, 37364, 37390, 37414, 37431, 37450, 37475,
+    37490, 37511, 37532, 37559, 37570, 37587, 37608, 37635, 37661, 37693, 37723, 37759,
+    37779, 37805, 37827, 37847, 37857, 37873, 37887, 37905, 37925, 37947, 37975, 37990,
+    38011, 38046, 38074, 38108, 38121, 38141, 38167, 38186, 38207, 38234, 38255, 38276,
+    38303, 38328, 38357, 38388, 38402, 38422, 38440, 38462, 38486, 38495, 38510, 38523,
+    38542, 38566, 38579, 38596, 38615, 38645, 38681, 38703, 38731, 38755, 38785, 38808,
+    38837, 38858, 38885, 38918, 38957, 38983, 39015, 39049, 39084, 39125, 39156, 39193,
+    39225, 39263, 39296, 39335, 39362, 39395, 39424, 39459, 39480, 39507, 39535, 39569,
+    39577, 39602, 39633, 39646, 39665, 39679, 39697, 39721, 39736, 39757, 39772, 39793,
+    39817, 39847, 39877, 39913, 39920, 39942, 39966, 39993, 40006, 40029, 40053, 40072,
+    40083, 40098, 40115, 40135, 40147, 40165, 40181, 40201, 40223, 40241, 40267, 40299,
+    40323, 40352, 40387, 40404, 40429, 40460, 40483, 40519, 40561, 40583, 40611, 40621,
+    40637, 40651, 40669, 40689, 40708, 40733, 40760, 40793, 40824, 40859, 40896, 40928,
+    40966, 40984, 41008, 41030, 41058, 41079, 41096, 41119, 41144, 41159, 41180, 41199,
+    41222, 41247, 41265, 41289, 41311, 41337, 41365, 41378, 41397, 41414, 41435, 41458,
+    41478, 41504, 41528, 41558, 41573, 41594, 41613, 41636, 41661, 41682, 41709, 41734,
+    41765, 41781, 41803, 41823, 41847, 41873, 41896, 41925, 41952, 41985, 42008, 42037,
+    42058, 42085, 42096, 42113, 42128, 42147, 42168, 42186, 42210, 42231, 42258, 42283,
+    42314, 42327, 42355, 42374, 42392, 42416, 42437, 42464, 42481, 42502, 42525, 42544,
+    42567, 42592, 42621, 42656, 42684, 42718, 42739, 42766, 42791, 42820, 42851, 42872,
+    42899, 42926, 42960, 43000, 43031, 43068, 43105, 43148, 43164, 43186, 43207, 43215,
+    43227, 43245, 43259, 43279, 43305, 43318, 43337, 43354, 43377, 43393, 43402, 43417,
+    43435, 43459, 43476, 43508, 43531, 43552, 43577, 43604, 43626, 43654, 43668, 43688,
+    43706, 43728, 43752, 43770, 43794, 43820, 43853, 43892, 43912, 43938, 43954, 43976,
+    43996, 44022, 44042, 44068, 44092, 44122, 44155, 44194, 44215, 44242, 44271, 44306,
+    44321, 44342, 44361, 44384, 44409, 44435, 44456, 44483, 44496, 44515, 44536, 44559,
+    44588, 44616, 44650, 44670, 44696, 44709, 44724, 44745, 44764, 44787, 44812, 44824,
+    44844, 44870, 44887, 44910, 44931, 44956, 44983, 44994, 45011, 45019, 45033, 45045,
+    45061, 45079, 45090, 45107, 45132, 45143, 45160, 45182, 45210, 45230, 45256, 45286,
+    45311, 45342, 45369, 45385, 45407, 45427, 45451, 45477, 45507, 45543, 45558, 45580,
+    45608, 45634, 45666, 45692, 45724, 45745, 45770, 45801, 45820, 45845, 45853, 45879,
+    45911, 45925, 45944, 45969, 45990, 46008, 46032, 46045, 46064, 46087, 46095, 46109,
+    46127, 46148, 46175, 46194, 46217, 46242, 46266, 46296, 46317, 46344, 46370, 46402,
+    46429, 46462, 46479, 46502, 46516, 46536, 46548, 46586, 46630, 46653, 46682, 46708,
+    46740, 46762, 46790, 46826, 46868, 46886, 46910, 46928, 46945, 46968, 46988, 47014,
+    47039, 47070, 47098, 47132, 47148, 47170, 47189, 47214, 47236, 47264, 47291, 47324,
+    47359, 47400, 47430, 47466, 47488, 47516, 47540, 47570, 47597, 47630, 47649, 47674,
+    47714, 47760, 47782, 47810, 47836, 47866, 47898, 47930, 47968, 48005, 48048, 48065,
+    48088, 48109, 48134, 48161, 48171, 48187, 48209, 48237, 48251, 48269, 48289, 48299,
+    48318, 48343, 48361, 48377, 48392, 48413, 48435, 48463, 48478, 48499, 48520, 48536,
+    48558, 48585, 48604, 48629, 48652, 48679, 48708, 48728, 48748, 48756, 48770, 48793,
+    48806, 48825, 48842, 48865, 48878, 48888, 48908, 48934, 48950, 48969, 48994, 49013,
+    49038, 49056, 49069, 49086, 49105, 49130, 49149, 49174, 49195, 49223, 49257, 49284,
+    49301, 49324, 49336, 49354, 49374, 49391, 49414, 49431, 49454, 49482, 49516, 49529,
+    49548, 49566, 49590, 49616, 49639, 49668, 49697, 49732, 49747, 49768, 49784, 49806,
+    49834, 49868, 49884, 49906, 49928, 49956, 49966, 49982, 49996, 50014, 50034, 50050,
+    50072, 50099, 50132, 50140, 50154, 50164, 50180, 50202, 50230, 50260, 50281, 50308,
+    50342, 50373, 50410, 50439, 50449, 50465, 50483, 50493, 50518, 50549, 50565, 50591,
+    50623, 50650, 50683, 50708, 50728, 50754, 50780, 50812, 50820, 50844, 50858, 50870,
+    50886, 50904, 50919, 50940, 50959, 50982, 51007, 51022, 51043, 51062, 51085, 51110,
+    51126, 51148, 51161, 51184, 51213, 51232, 51245, 51264, 51280, 51302, 51311, 51326,
+    51335, 51350, 51371, 51398, 51411, 51428, 51447, 51466, 51491, 51518, 51527, 51554,
+    51587, 51602, 51622, 51648, 51664, 51686, 51704, 51728, 51740, 51758, 51787, 51822,
+    51842, 51868, 51880, 51898, 51906, 51932, 51946, 51963, 51986, 52006, 52032, 52055,
+    52084, 52113, 52148, 52166, 52190, 52221, 52258, 52282, 52312, 52337, 52368, 52388,
+    52414, 52444, 52480, 52502, 52530, 52569, 52589, 52615, 52646, 52683, 52723, 52769,
+    52799, 52835, 52862, 52895, 52916, 52947, 52984, 53011, 53033, 53049, 53062, 53081,
+    53098, 53119, 53142, 53153, 53170, 53181, 53207, 53239, 53268, 53303, 53320, 53345,
+    53376, 53395, 53420, 53454, 53494, 53508, 53528, 53549, 53576, 53595, 53606, 53623,
+    53641, 53665, 53681, 53703, 53725, 53753, 53783, 53807, 53823, 53845, 53874, 53893,
+    53918, 53939, 53966, 53995, 54007, 54030, 54059, 54083, 54113, 54147, 54187, 54209,
+    54237, 54271, 54311, 54338, 54371, 54394, 54423, 54441, 54457, 54479, 54500, 54527,
+    54553, 54585, 54600, 54625, 54656, 54677, 54700, 54729, 54760, 54783, 54812, 54834,
+    54856, 54884, 54904, 54934, 54970, 54996, 55016, 55042, 55074, 55112, 55148, 55188,
+    55230, 55254, 55282, 55312, 55321, 55334, 55349, 55357, 55377, 55391, 55403, 55419,
+    55437, 55454, 55477, 55504, 55520, 55542, 55559, 55582, 55600, 55624, 55653, 55668,
+    55689, 55705, 55727, 55745, 55769, 55787, 55811, 55830, 55855, 55866, 55883, 55898,
+    55917, 55938, 55946, 55960, 55980, 55998, 56020, 56044, 56058, 56070, 56086, 56104,
+    56137, 56176, 56211, 56252, 56275, 56304, 56333, 56368, 56391, 56420, 56442, 56470,
+    56499, 56534, 56555, 56582, 56604, 56617, 56635, 56659, 56676, 56699, 56716, 56739,
+    56760, 56784, 56814, 56841, 56860, 56878, 56902, 56922, 56948, 56967, 56992, 57018,
+    57050, 57077, 57110, 57135, 57156, 57183, 57213, 57249, 57286, 57329, 57347, 57371,
+    57397, 57426, 57448, 57474, 57502, 57524, 57552, 57578, 57610, 57629, 57654, 57677,
+    57704, 57733, 57748, 57769, 57788, 57813, 57830, 57858, 57892, 57922, 57958, 57981,
+    58007, 58039, 58063, 58093, 58115, 58143, 58157, 58180, 58209, 58233, 58263, 58283,
+    58307, 58337, 58356, 58381, 58402, 58429, 58452, 58481, 58502, 58531, 58566, 58593,
+    58616, 58645, 58668, 58697, 58725, 58759, 58783, 58813, 58842, 58877, 58894, 58923,
+    58958, 58983, 59014, 59045, 59082, 59109, 59142, 59167, 59198, 59221, 59245, 59275,
+    59300, 59331, 59365, 59405, 59428, 59457, 59484, 59517, 59532, 59555, 59584, 59605,
+    59632, 59665, 59693, 59727, 59747, 59773, 59806, 59845, 59877, 59915, 59946, 59983,
+    60014, 60051, 60087, 60129, 60163, 60203, 60218, 60239, 60254, 60275, 60301, 60333,
+    60352, 60377, 60402, 60433, 60452, 60477, 60492, 60513, 60530, 60553, 60567, 60589,
+    60617, 60643, 60675, 60699, 60729, 60749, 60775, 60795, 60814, 60839, 60865, 60897,
+    60910, 60929, 60959, 60995, 61020, 61051, 61071, 61097, 61120, 61149, 61161, 61185,
+    61215, 61240, 61271, 61289, 61326, 61369, 61399, 61435, 61456, 61483, 61515, 61553,
+    61578, 61609, 61630, 61657, 61683, 61715, 61739, 61769, 61791, 61819, 61854, 61895,
+    61920, 61951, 61976, 62007, 62029, 62057, 62072, 62093, 62117, 62147, 62167, 62195,
+    62229, 62257, 62291, 62317, 62336, 62361, 62380, 62405, 62427, 62455, 62471, 62493,
+    62507, 62527, 62566, 62611, 62629, 62654, 62685, 62709, 62731, 62759, 62780, 62807,
+    62836, 62852, 62864, 62896, 62934, 62968, 63008, 63035, 63053, 63082, 63117, 63133,
+    63155, 63176, 63203, 63231, 63265, 63290, 63319, 63354, 63375, 63402, 63427, 63458,
+    63474, 63486, 63494, 63508, 63520, 63536, 63554, 63562, 63576, 63598, 63626, 63656,
+    63692, 63704, 63714, 63730, 63744, 63764, 63790, 63814, 63842, 63872, 63895, 63924,
+    63942, 63966, 63979, 63998, 64019, 64046, 64080, 64120, 64139, 64157, 64181, 64191,
+    64207, 64221, 64239, 64259, 64275, 64290, 64311, 64338, 64367, 64388, 64411, 64428,
+    64451, 64472, 64497, 64524, 64539, 64560, 64574, 64594, 64617, 64646, 64672, 64704,
+    64716, 64726, 64742, 64756, 64774, 64798, 64824, 64856, 64890, 64916, 64948, 64956,
+    64970, 64978, 64999, 65026, 65040, 65060, 65086, 65098, 65114, 65132, 65163, 65200,
+    65215, 65236, 65255, 65278, 65303, 65317, 65337, 65356, 65381, 65399, 65413, 65433,
+    65442, 65459, 65482, 65497, 65518, 65537, 65560, 65585, 65600, 65616, 65637, 65664,
+    65686, 65710, 65730, 65756, 65786, 65822, 65835, 65852, 65871, 65887, 65909, 65927,
+    65951, 65973, 66001, 66028, 66061, 66092, 66129, 66144, 66165, 66184, 66207, 66232,
+    66242, 66258, 66278, 66304, 66323, 66348, 66365, 66388, 66409, 66434, 66461, 66470,
+    66485, 66506, 66525, 66548, 66573, 66588, 66601, 66618, 66637, 66650, 66667, 66690,
+    66710, 66736, 66758, 66786, 66813, 66846, 66870, 66903, 66942, 66972, 66997, 67028,
+    67063, 67092, 67127, 67152, 67183, 67216, 67248, 67286, 67313, 67346, 67373, 67391,
+    67415, 67441, 67473, 67506, 67545, 67563, 67585, 67613, 67644, 67681, 67704, 67733,
+    67757, 67786, 67821, 67847, 67879, 67908, 67943, 67979, 68025, 68077, 68119, 68148,
+    68183, 68219, 68261, 68285, 68315, 68344, 68379, 68399, 68425, 68451, 68483, 68516,
+    68555, 68580, 68611, 68640, 68675, 68702, 68735, 68766, 68803, 68825, 68853, 68878,
+    68909, 68945, 68987, 69014, 69047, 69084, 69115, 69152, 69179, 69212, 69247, 69281,
+    69321, 69350, 69385, 69414, 69444, 69480, 69494, 69514, 69528, 69548, 69572, 69602,
+    69625, 69654, 69681, 69712, 69745, 69768, 69797, 69808, 69825, 69836, 69852, 69874,
+    69904, 69940, 69969, 70004, 70022, 70046, 70072, 70089, 70117, 70151, 70174, 70203,
+    70231, 70265, 70295, 70331, 70359, 70393, 70408, 70427, 70443, 70465, 70489, 70519,
+    70545, 70577, 70603, 70635, 70660, 70691, 70714, 70743, 70764, 70791, 70819, 70853,
+    70871, 70893, 70917, 70935, 70959, 70977, 71001, 71028, 71061, 71077, 71099, 71118,
+    71143, 71166, 71193, 71222, 71237, 71258, 71268, 71294, 71326, 71356, 71390, 71426,
+    71442, 71462, 71488, 71497, 71512, 71533, 71548, 71560, 71578, 71586, 71600, 71612,
+    71628, 71646, 71654, 71674, 71688, 71709, 71727, 71739, 71757, 71778, 71805, 71817,
+    71833, 71851, 71869, 71893, 71903, 71919, 71941, 71961, 71985, 72011, 72027, 72041,
+    72059, 72079, 72099, 72125, 72147, 72175, 72194, 72219, 72234, 72255, 72280, 72311,
+    72323, 72336, 72358, 72386, 72413, 72446, 72465, 72487, 72515, 72550, 72591, 72614,
+    72643, 72667, 72697, 72718, 72748, 72784, 72811, 72825, 72845, 72862, 72885, 72906,
+    72933, 72958, 72981, 73010, 73045, 73059, 73079, 73093, 73119, 73139, 73174, 73215,
+    73237, 73265, 73295, 73314, 73339, 73372, 73411, 73437, 73469, 73488, 73513, 73528,
+    73549, 73564, 73585, 73604, 73627, 73652, 73670, 73690, 73716, 73740, 73768, 73798,
+    73821, 73850, 73869, 73894, 73917, 73946, 73962, 73984, 74006, 74020, 74040, 74058,
+    74080, 74104, 74132, 74166, 74180, 74200, 74215, 74236, 74251, 74272, 74288, 74310,
+    74330, 74356, 74374, 74398, 74410, 74424, 74444, 74469, 74500, 74529, 74562, 74597,
+    74617, 74643, 74667, 74695, 74725, 74746, 74755, 74768, 74783, 74796, 74813, 74832,
+    74842, 74858, 74868, 74893, 74924, 74940, 74954, 74974, 74989, 75010, 75031, 75058,
+    75083, 75112, 75143, 75161, 75185, 75212, 75245, 75260, 75276, 75298, 75322, 75340,
+    75364, 75390, 75398, 75419, 75446, 75460, 75480, 75506, 75518, 75534, 75552, 75569,
+    75592, 75613, 75638, 75665, 75684, 75709, 75719, 75735, 75751, 75773, 75799, 75831,
+    75846, 75867, 75895, 75922, 75947, 75978, 76001, 76023, 76051, 76066, 76097, 76118,
+    76146, 76160, 76178, 76198, 76228, 76244, 76266, 76290, 76305, 76326, 76349, 76362,
+    76381, 76406, 76429, 76441, 76459, 76482, 76502, 76518, 76541, 76570, 76592, 76616,
+    76628, 76646, 76671, 76693, 76705, 76723, 76738, 76757, 76778, 76798, 76824, 76832,
+    76846, 76857, 76874, 76895, 76909, 76922, 76939, 76957, 76967, 76983, 77001, 77015,
+    77031, 77049, 77061, 77079, 77091, 77106, 77121, 77132, 77145, 77159, 77170, 77183,
+    77194, 77212, 77233, 77249, 77261, 77271, 77278, 77299, 77316, 77340, 77353, 77362,
+    77383, 77400, 77427, 77444, 77457, 77475, 77484, 77498, 77521, 77535, 77546, 77552,
+    77562, 77571, 77583, 77599, 77609, 77620, 77633, 77660, 77667, 77676, 77685, 77700,
+    77712, 77717, 77724, 77738, 77744, 77758, 77767, 77779, 77783, 77787, 77793, 77799,
+    77803, 77812, 77827, 77839, 77848, 77862, 77871, 77884, 77891, 77895, 77902, 77907,
+    77930, 77945, 77949, 77953, 77957, 77980, 77999, 78008, 78014, 78026, 78034, 78046,
+    78053, 78059, 78063, 78068, 78079, 78086, 78093, 78102, 78120, 78133, 78145, 78157,
+    78166, 78172, 78182, 78201, 78210, 78230, 78242, 78249, 78264, 78280, 78293, 78310,
+    78330, 78349, 78356, 78378, 78390, 78394, 78406, 78417, 78427, 78444, 78467, 78478,
+    78491, 78498, 78509, 78520, 78534, 78547, 78557, 78568, 78577, 78588, 78596, 78601,
+    78608, 78617, 78624, 78628, 78646, 78664, 78668, 78674, 78691, 78725, 78747, 78751,
+    78757, 78767, 78776, 78792, 78801, 78818, 78843, 78861, 78872, 78889, 78904, 78913,
+    78924, 78934, 78947, 78959, 78974, 78990, 79002, 79024, 79041, 79053, 79061, 79079,
+    79097, 79110, 79122, 79137, 79145, 79155, 79174, 79193, 79204, 79213, 79231, 79251,
+    79260, 79275, 79286, 79298, 79307, 79325, 79332, 79346, 79352, 79366, 79383, 79398,
+    79410, 79433, 79461, 79481, 79494, 79503, 79514, 79535, 79557, 79570, 79583, 79596,
+    79610, 79624, 79638, 79661, 79684, 79707, 79732, 79757, 79782, 79799, 79816, 79833,
+    79852, 79864, 79877, 79893, 79914, 79935, 79949, 79960, 79968, 79977, 79989, 80004,
+    80013, 80038, 80064, 80086, 80103, 80113, 80132, 80143, 80161, 80172, 80182, 80193,
+    80209, 80228, 80237, 80269, 80300, 80323, 80347, 80373, 80384, 80389, 80400, 80407,
+    80423, 80441, 80452, 80479, 80492, 80510, 80536, 80558, 80577, 80601, 80618, 80623,
+    80635, 80656, 80675, 80695, 80703, 80716, 80730, 80742, 80759, 80772, 80777, 80785,
+    80801, 80818, 80836, 80845, 80850, 80859, 80878, 80900, 80923, 80930, 80935, 80942,
+    80951, 80968, 80982, 80988, 81000, 81013, 81019, 81025, 81036, 81046, 81053, 81059,
+    81070, 81077, 81083, 81090, 81100, 81111, 81117, 81126, 81140, 81156, 81180, 81216,
+    81256, 81286, 81310, 81325, 81333, 81338, 81358, 81374, 81394, 81414, 81422, 81446,
+    81466, 81473, 81492, 81500, 81505, 81520, 81530, 81544, 81548, 81556, 81566, 81577,
+    81586, 81600, 81614, 81634, 81638, 81642, 81646, 81654, 81664, 81676, 81691, 81708,
+    81724, 81740, 81763, 81783, 81801, 81823, 81841, 81857, 81875, 81895, 81907, 81927,
+    81940, 81954, 81962, 81970, 81991, 82000, 82014, 82028, 82042, 82047, 82059, 82075,
+    82088, 82105, 82114, 82135, 82144, 82167, 82191, 82212, 82225, 82242, 82257, 82270,
+    82287, 82304, 82314, 82318, 82335, 82352, 82368, 82384, 82406, 82433, 82451, 82474,
+    82497, 82522, 82541, 82554, 82565, 82575, 82588, 82608, 82620, 82630, 82641, 82657,
+    82669, 82688, 82705, 82721, 82743, 82759, 82781, 82804, 82827, 82846, 82859, 82871,
+    82887, 82900, 82916, 82938, 82951, 82956, 82964, 82975, 82985, 83003, 83018, 83036,
+    83049, 83064, 83078, 83091, 83105, 83120, 83135, 83155, 83171, 83188, 83206, 83223,
+    83231, 83239, 83247, 83262, 83276, 83282, 83297, 83310, 83328, 83345, 83358, 83374,
+    83383, 83390, 83400, 83408, 83415, 83424, 83441, 83452, 83468, 83482, 83493, 83498,
+    83503, 83513, 83518, 83531, 83542, 83545, 83552, 83561, 83578, 83592, 83603, 83610,
+    83614, 83623, 83627, 83635, 83640, 83646, 83658, 83669, 83680, 83694, 83706, 83715,
+    83727, 83741, 83744, 83749, 83753, 83758, 83763, 83770, 83785, 83808, 83827, 83847,
+    83855, 83874, 83898, 83914, 83928, 83941, 83949, 83959, 83970, 83981, 83990, 84002,
+    84016, 84025, 84040, 84054, 84069, 84084, 84098, 84113, 84130, 84145, 84166, 84183,
+    84195, 84205, 84214, 84225, 84232, 84236, 84240, 84250, 84265, 84274, 84279, 84283,
+    84290, 84298, 84303, 84311, 84321, 84330, 84340, 84352, 84383, 84390, 84396, 84411,
+    84430, 84441, 84455, 84476, 84482, 84498, 84510, 84526, 84542, 84553, 84563, 84582,
+    84594, 84608, 84622, 84638, 84653, 84662, 84683, 84712, 84724, 84731, 84747, 84763,
+    84780, 84798, 84822, 84835, 84842, 84850, 84868, 84884, 84902, 84916, 84925, 84933,
+    84941, 84953, 84967, 84979, 85000, 85014, 85030, 85047, 85053, 85068, 85074, 85088,
+    85099, 85117, 85128, 85144, 85156, 85169, 85182, 85196, 85209, 85222, 85243, 85249,
+    85265, 85278, 85296, 85307, 85319, 85327, 85336, 85342, 85356, 85365, 85379, 85392,
+    85406, 85416, 85424, 85432, 85440, 85458, 85476, 85489, 85496, 85504, 85518, 85525,
+    85535, 85545, 85552, 85565, 85580, 85591, 85603, 85612, 85644, 85649, 85656, 85674,
+    85678, 85694, 85702, 85708, 85714, 85726, 85730, 85739, 85746, 85755, 85760, 85776,
+    85794, 85814, 85837, 85846, 85855, 85873, 85878, 85890, 85899, 85911, 85927, 85941,
+    85945, 85951, 85967, 85982, 85993, 86001, 86019, 86028, 86038, 86046, 86052, 86059,
+    86063, 86068, 86077, 86090, 86108, 86120, 86128, 86138, 86152, 86162, 86171, 86176,
+    86182, 86199, 86215, 86227, 86237, 86250, 86267, 86278, 86288, 86301, 86311, 86322,
+    86336, 86353, 86368, 86383, 86396, 86411, 86426, 86449, 86457, 86465, 86473, 86483,
+    86491, 86504, 86512, 86529, 86544, 86554, 86562, 86572, 86587, 86600, 86621, 86652,
+    86661, 86671, 86680, 86698, 86715, 86737, 86760, 86780, 86804, 86808, 86815, 86823,
+    86832, 86841, 86855, 86862, 86877, 86887, 86905, 86917, 86934, 86948, 86961, 86976,
+    86988, 86994, 87005, 87020, 87034, 87045, 87057, 87067, 87092, 87107, 87121, 87133,
+    87144, 87158, 87175, 87191, 87205, 87234, 87252, 87270, 87287, 87292, 87316, 87328,
+    87341, 87353, 87365, 87375, 87385, 87394, 87401, 87407, 87437, 87446, 87472, 87487,
+    87499, 87511, 87520, 87536, 87550, 87559, 87565, 87575, 87593, 87615, 87630, 87637,
+    87646, 87658, 87671, 87684, 87697, 87712, 87721, 87731, 87751, 87771, 87785, 87790,
+    87798, 87816, 87820, 87839, 87865, 87887, 87910, 87925, 87941, 87957, 87964, 87977,
+    87985, 88003, 88012, 88031, 88044, 88054, 88063, 88073, 88084, 88096, 88108, 88118,
+    88128, 88138, 88153, 88160, 88173, 88191, 88202, 88213, 88226, 88241, 88266, 88286,
+    88305, 88318, 88338, 88357, 88376, 88388, 88398, 88406, 88415, 88427, 88441, 88449,
+    88461, 88471, 88479, 88499, 88518, 88531, 88558, 88566, 88577, 88595, 88607, 88621,
+    88640, 88663, 88675, 88684, 88695, 88712, 88728, 88739, 88757, 88772, 88791, 88800,
+    88810, 88830, 88846, 88856, 88871, 88881, 88886, 88899, 88908, 88918, 88932, 88947,
+    88955, 88959, 88980, 88999, 89022, 89035, 89053, 89072, 89094, 89114, 89121, 89131,
+    89139, 89148, 89155, 89164, 89173, 89192, 89202, 89210, 89221, 89230, 89248, 89268,
+    89275, 89282, 89290, 89304, 89320, 89329, 89349, 89367, 89374, 89379, 89392, 89402,
+    89418, 89424, 89434, 89443, 89458, 89468, 89484, 89493, 89502, 89509, 89523, 89539,
+    89549, 89561, 89571, 89579, 89600, 89620, 89631, 89645, 89658, 89667, 89678, 89688,
+    89707, 89724, 89730, 89743, 89765, 89775, 89793, 89801, 89812, 89821, 89831, 89843,
+    89852, 89868, 89898, 89920, 89929, 89940, 89950, 89961, 89970, 89980, 89986, 89999,
+    90011, 90031, 90036, 90042, 90056, 90066, 90071, 90081, 90089, 90101, 90108, 90119,
+    90131, 90155, 90174, 90198, 90204, 90215, 90230, 90239, 90246, 90257, 90275, 90283,
+    90287, 90301, 90308, 90324, 90330, 90346, 90357, 90370, 90383, 90394, 90410, 90420,
+    90430, 90447, 90465, 90481, 90490, 90498, 90518, 90529, 90547, 90562, 90566, 90579,
+    90592, 90604, 90617, 90628, 90643, 90659, 90673, 90687, 90702, 90719, 90735, 90746,
+    90765, 90780, 90798, 90815, 90836, 90853, 90874, 90892, 90910, 90928, 90945, 90961,
+    90968, 90976, 90994, 91026, 91039, 91055, 91072, 91086, 91109, 91126, 91149, 91171,
+    91190, 91213, 91230, 91249, 91277, 91294, 91319, 91334, 91350, 91372, 91391, 91404,
+    91421, 91441, 91455, 91470, 91489, 91511, 91532, 91547, 91559, 91577, 91592, 91610,
+    91630, 91646, 91669, 91686, 91699, 91722, 91742, 91756, 91782, 91810, 91834, 91848,
+    91869, 91886, 91910, 91933, 91956, 91975, 91991, 92007, 92028, 92052, 92069, 92095,
+    92111, 92131, 92145, 92165, 92178, 92194, 92211, 92232, 92247, 92270, 92291, 92304,
+    92323, 92339, 92355, 92381, 92408, 92426, 92443, 92457, 92479, 92500, 92517, 92542,
+    92560, 92575, 92592, 92605, 92623, 92640, 92657, 92675, 92691, 92703, 92722, 92736,
+    92751, 92765, 92772, 92780, 92798, 92815, 92822, 92835, 92843, 92851, 92859, 92874,
+    92897, 92922, 92941, 92960, 92976, 92996, 93008, 93018, 93028, 93038, 93052, 93072,
+    93090, 93109, 93128, 93143, 93156, 93174, 93191, 93212, 93224, 93246, 93265, 93280,
+    93300, 93327, 93343, 93366, 93375, 93395, 93409, 93428, 93444, 93457, 93474, 93484,
+    93496, 93514, 93533, 93542, 93561, 93574, 93583, 93593, 93603, 93614, 93623, 93635,
+    93640, 93646, 93656, 93661, 93671, 93680, 93705, 93730, 93755, 93784, 93813, 93842,
+    93863, 93884, 93905, 93919, 93933, 93951, 93965, 93980, 93989, 93994, 94002, 94009,
+    94022, 94039, 94043, 94050, 94058, 94068, 94087, 94103, 94125, 94145, 94159, 94178,
+    94190, 94194, 94201, 94207, 94214, 94221, 94228, 94238, 94250, 94270, 94280, 94298,
+    94322, 94341, 94354, 94363, 94380, 94384, 94399, 94416, 94429, 94438, 94450, 94463,
+    94470, 94474, 94482, 94488, 94503, 94520, 94530, 94536, 94542, 94548, 94561, 94574,
+    94584, 94589, 94596, 94606, 94615, 94623, 94636, 94653, 94671, 94679, 94687, 94698,
+    94705, 94715, 94732, 94744, 94756, 94769, 94787, 94806, 94811, 94817, 94823, 94828,
+    94840, 94852, 94866, 94870, 94879, 94890, 94899, 94907, 94925, 94941, 94957, 94974,
+    94981, 94993, 95005, 95012, 95017, 95022, 95037, 95048, 95057, 95072, 95082, 95102,
+    95117, 95140, 95158, 95170, 95177, 95191, 95197, 95212, 95221, 95229, 95243, 95268,
+    95277, 95292, 95299, 95311, 95324, 95334, 95346, 95352, 95359, 95369, 95388, 95401,
+    95407, 95418, 95427, 95440, 95447, 95455, 95463, 95474, 95489, 95497, 95510, 95522,
+    95529, 95535, 95552, 95567, 95577, 95583, 95593, 95603, 95612, 95620, 95631, 95640,
+    95658, 95677, 95686, 95693, 95701, 95710, 95724, 95743, 95749, 95754, 95773, 95787,
+    95803, 95813, 95822, 95836, 95841, 95850, 95859, 95869, 95885, 95893, 95901, 95926,
+    95945, 95955, 95965, 95972, 95981, 95998, 96016, 96028, 96047, 96056, 96068, 96088,
+    96095, 96105, 96126, 96139, 96146, 96152, 96159, 96166, 96182, 96195, 96212, 96229,
+    96244, 96259, 96273, 96287, 96300, 96314, 96333, 96352, 96363, 96373, 96379, 96386,
+    96394, 96410, 96430, 96444, 96463, 96483, 96504, 96524, 96538, 96556, 96568, 96577,
+    96595, 96609, 96632, 96642, 96652, 96658, 96673, 96695, 96708, 96716, 96736, 96752,
+    96769, 96783, 96800, 96821, 96831, 96847, 96858, 96869, 96882, 96895, 96917, 96939,
+    96952, 96971, 96986, 96992, 97022, 97051, 97065, 97076, 97091, 97111, 97118, 97123,
+    97140, 97158, 97166, 97171, 97183, 97197, 97205, 97213, 97222, 97235, 97244, 97252,
+    97270, 97286, 97296, 97306, 97316, 97328, 97333, 97354, 97376, 97395, 97401, 97416,
+    97421, 97432, 97454, 97475, 97486, 97498, 97505, 97519, 97529, 97547, 97562, 97577,
+    97587, 97610, 97627, 97647, 97662, 97694, 97715, 97741, 97755, 97770, 97788, 97806,
+    97817, 97829, 97849, 97874, 97895, 97901, 97912, 97923, 97938, 97959, 97970, 97983,
+    97993, 98006, 98018, 98026, 98032, 98039, 98054, 98061, 98072, 98083, 98102, 98120,
+    98128, 98147, 98153, 98167, 98174, 98190, 98212, 98226, 98248, 98258, 98270, 98282,
+    98305, 98325, 98342, 98357, 98370, 98379, 98389, 98405, 98421, 98435, 98447, 98471,
+    98496, 98518, 98540, 98550, 98561, 98570, 98577, 98588, 98594, 98598, 98606, 98613,
+    98633, 98637, 98647, 98663, 98687, 98715, 98733, 98747, 98754, 98761, 98776, 98791,
+    98796, 98804, 98813, 98819, 98827, 98836, 98840, 98848, 98870, 98893, 98925, 98947,
+    98972, 99001, 99013, 99048, 99085, 99096, 99117, 99128, 99147, 99156, 99165, 99190,
+    99218, 99238, 99259, 99269, 99279, 99296, 99307, 99316, 99329, 99336, 99346, 99350,
+    99365, 99378, 99392, 99400, 99414, 99425, 99436, 99452, 99462, 99477, 99490, 99499,
+    99509, 99516, 99527, 99544, 99564, 99588, 99606, 99625, 99642, 99664, 99668, 99679,
+    99691, 99697, 99701, 99711, 99724, 99740, 99752, 99758, 99775, 99778, 99782, 99792,
+    99823, 99835, 99856, 99878, 99901, 99927, 99949, 99972, 99979, 99986, 99993, 100000,
+    100006, 100010, 100025, 100032, 100042, 100054, 100066, 100077, 100097, 100104, 100119, 100130,
+    100139, 100145, 100167, 100177, 100194, 100206, 100229, 100251, 100264, 100271, 100287, 100303,
+    100319, 100332, 100348, 100362, 100372, 100386, 100396, 100420, 100435, 100449, 100460, 100470,
+    100481, 100495, 100503, 100522, 100534, 100548, 100565, 100577, 100593, 100602, 100611, 100627,
+    100637, 100648, 100670, 100690, 100708, 100736, 100760, 100785, 100808, 100826, 100854, 100870,
+    100892, 100917, 100950, 100979, 100989, 100998, 101013, 101029, 101048, 101054, 101060, 101074,
+    101086, 101106, 101127, 101141, 101154, 101170, 101182, 101190, 101205, 101217, 101228, 101247,
+    101268, 101291, 101301, 101310, 101319, 101329, 101335, 101342, 101362, 101384, 101399, 101418,
+    101433, 101441, 101449, 101460, 101483, 101502, 101526, 101546, 101563, 101573, 101595, 101606,
+    101620, 101631, 101652, 101670, 101675, 101698, 101714, 101730, 101746, 101759, 101770, 101800,
+    101830, 101860, 101892, 101924, 101956, 101980, 102004, 102028, 102047, 102061, 102078, 102091,
+    102121, 102150, 102171, 102190, 102202, 102221, 102227, 102233, 102243, 102254, 102283, 102311,
+    102329, 102340, 102353, 102362, 102374, 102389, 102398, 102412, 102423, 102426, 102429, 102435,
+    102443, 102451, 102458, 102463, 102479, 102487, 102501, 102507, 102518, 102543, 102549, 102561,
+    102564, 102572, 102576, 102583, 102596, 102600, 102612, 102627, 102642, 102655, 102661, 102666,
+    102676, 102690, 102704, 102715, 102724, 102730, 102745, 102761, 102767, 102779, 102790, 102806,
+    102817, 102844, 102851, 102864, 102870, 102886, 102896, 102907, 102914, 102919, 102931, 102951,
+    102974, 102996, 103022, 103050, 103070, 103087, 103112, 103140, 103165, 103191, 103210, 103231,
+    103247, 103271, 103293, 103322, 103338, 103346, 103349, 103352, 103359, 103373, 103386, 103396,
+    103418, 103436, 103462, 103486, 103516, 103548, 103559, 103568, 103574, 103582, 103590, 103594,
+    103601, 103616, 103621, 103633, 103654, 103676, 103683, 103698, 103714, 103721, 103729, 103736,
+    103752, 103756, 103761, 103769, 103784, 103798, 103821, 103832, 103842, 103856, 103868, 103879,
+    103894, 103906, 103920, 103927, 103935, 103956, 103966, 103984, 104002, 104028, 104052, 104079,
+    104104, 104111, 104131, 104150, 104170, 104190, 104210, 104218, 104230, 104237, 104257, 104277,
+    104292, 104306, 104325, 104334, 104342, 104365, 104389, 104410, 104431, 104453, 104474, 104497,
+    104515, 104532, 104562, 104596, 104602, 104609, 104632, 104656, 104667, 104679, 104702, 104709,
+    104721, 104741, 104759, 104773, 104788, 104806, 104816, 104827, 104833, 104845, 104868, 104889,
+    104910, 104932, 104944, 104961, 104973, 104985, 105002, 105013, 105025, 105030, 105035, 105041,
+    105049, 105059, 105066, 105081, 105087, 105094, 105099, 105106, 105126, 105134, 105141, 105148,
+    105159, 105166, 105171, 105176, 105185, 105190, 105202, 105211, 105221, 105233, 105245, 105254,
+    105263, 105278, 105292, 105308, 105322, 105339, 105355, 105372, 105386, 105398, 105418, 105440,
+    105462, 105476, 105485, 105498, 105515, 105527, 105539, 105569, 105598, 105612, 105626, 105632,
+    105647, 105659, 105675, 105687, 105696, 105707, 105725, 105736, 105745, 105755, 105770, 105787,
+    105807, 105819, 105828, 105839, 105852, 105870, 105882, 105898, 105913, 105932, 105945, 105957,
+    105973, 105990, 106002, 106024, 106038, 106052, 106057, 106061, 106069, 106074, 106097, 106116,
+    106124, 106138, 106150, 106163, 106167, 106172, 106180, 106184, 106189, 106203, 106222, 106241,
+    106254, 106276, 106288, 106298, 106312, 106324, 106330, 106342, 106377, 106389, 106405, 106419,
+    106438, 106465, 106491, 106515, 106554, 106567, 106585, 106598, 106610, 106632, 106652, 106666,
+    106676, 106704, 106724, 106747, 106762, 106794, 106808, 106826, 106836, 106861, 106875, 106902,
+    106920, 106949, 106964, 106983, 106989, 107005, 107020, 107036, 107053, 107071, 107093, 107116,
+    107138, 107160, 107175, 107198, 107216, 107229, 107240, 107254, 107263, 107283, 107297, 107316,
+    107331, 107350, 107366, 107376, 107388, 107408, 107419, 107439, 107454, 107469, 107478, 107495,
+    107510, 107522, 107537, 107549, 107569, 107589, 107601, 107622, 107634, 107652, 107660, 107675,
+    107694, 107711, 107716, 107722, 107728, 107734, 107745, 107759, 107768, 107786, 107794, 107804,
+    107815, 107824, 107836, 107848, 107864, 107875, 107887, 107899, 107911, 107925, 107939, 107952,
+    107962, 107974, 107986, 108004, 108019, 108031, 108045, 108062, 108072, 108089, 108108, 108127,
+    108132, 108142, 108154, 108168, 108194, 108222, 108242, 108266, 108286, 108300, 108312, 108318,
+    108329, 108340, 108347, 108361, 108372, 108389, 108405, 108415, 108429, 108445, 108459, 108474,
+    108491, 108505, 108524, 108545, 108571, 108585, 108602, 108625, 108648, 108666, 108686, 108701,
+    108725, 108747, 108764, 108781, 108807, 108826, 108839, 108860, 108871, 108890, 108906, 108915,
+    108928, 108945, 108963, 108976, 108991, 109001, 109014, 109028, 109042, 109062, 109081, 109097,
+    109116, 109141, 109157, 109170, 109185, 109195, 109221, 109247, 109267, 109290, 109307, 109334,
+    109359, 109378, 109397, 109426, 109448, 109463, 109487, 109499, 109520, 109538, 109548, 109563,
+    109582, 109602, 109617, 109634, 109645, 109660, 109676, 109692, 109715, 109737, 109755, 109776,
+    109805, 109823, 109838, 109855, 109866, 109885, 109904, 109919, 109938, 109953, 109966, 109983,
+    109996, 110005, 110015, 110038, 110061, 110071, 110085, 110104, 110118, 110145, 110163, 110179,
+    110192, 110217, 110232, 110248, 110270, 110290, 110310, 110331, 110348, 110355, 110368, 110379,
+    110389, 110401, 110411, 110417, 110424, 110442, 110460, 110473, 110485, 110504, 110512, 110520,
+    110543, 110552, 110571, 110579, 110590, 110603, 110622, 110633, 110651, 110668, 110690, 110712,
+    110734, 110755, 110771, 110794, 110804, 110832, 110848, 110870, 110890, 110906, 110927, 110941,
+    110952, 110969, 110983, 111007, 111025, 111041, 111057, 111075, 111099, 111108, 111128, 111147,
+    111164, 111177, 111194, 111209, 111228, 111245, 111265, 111283, 111301, 111317, 111349, 111368,
+    111380, 111391, 111418, 111430, 111450, 111468, 111478, 111485, 111508, 111524, 111534, 111548,
+    111562, 111577, 111592, 111606, 111622, 111632, 111641, 111652, 111664, 111676, 111702, 111710,
+    111727, 111742, 111763, 111777, 111791, 111805, 111814, 111823, 111833, 111853, 111872, 111896,
+    111936, 111951, 111960, 111978, 111992, 111998, 112006, 112019, 112030, 112049, 112067, 112078,
+    112098, 112123, 112149, 112161, 112175, 112191, 112209, 112221, 112231, 112242, 112257, 112274,
+    112288, 112311, 112324, 112337, 112352, 112366, 112382, 112393, 112411, 112427, 112434, 112455,
+    112469, 112483, 112500, 112510, 112520, 112536, 112545, 112554, 112573, 112592, 112610, 112616,
+    112628, 112644, 112686, 112720, 112753, 112784, 112830, 112846, 112865, 112881, 112900, 112914,
+    112929, 112955, 112983, 112994, 112998, 113008, 113025, 113041, 113051, 113071, 113095, 113114,
+    113129, 113147, 113162, 113177, 113192, 113217, 113226, 113247, 113258, 113276, 113304, 113319,
+    113336, 113358, 113379, 113391, 113413, 113427, 113442, 113459, 113479, 113494, 113508, 113518,
+    113539, 113551, 113569, 113578, 113592, 113610, 113621, 113634, 113646, 113655, 113673, 113691,
+    113709, 113714, 113727, 113736, 113750, 113760, 113772, 113783, 113804, 113812, 113825, 113833,
+    113849, 113860, 113886, 113908, 113926, 113952, 113965, 113978, 113987, 113997, 114021, 114042,
+    114066, 114081, 114091, 114101, 114113, 114129, 114144, 114153, 114171, 114187, 114205, 114227,
+    114246, 114258, 114274, 114293, 114312, 114333, 114352, 114368, 114382, 114396, 114405, 114416,
+    114436, 114451, 114458, 114477, 114482, 114495, 114505, 114519, 114525, 114543, 114550, 114564,
+    114576, 114592, 114611, 114633, 114651, 114670, 114683, 114698, 114713, 114724, 114739, 114750,
+    114765, 114783, 114795, 114809, 114822, 114834, 114851, 114866, 114873, 114886, 114899, 114911,
+    114923, 114935, 114947, 114964, 114985, 114999, 115020, 115036, 115053, 115072, 115085, 115102,
+    115115, 115132, 115160, 115187, 115202, 115220, 115242, 115263, 115269, 115274, 115286, 115296,
+    115307, 115320, 115332, 115346, 115366, 115382, 115390, 115398, 115406, 115414, 115423, 115443,
+    115455, 115471, 115482, 115497, 115507, 115528, 115546, 115562, 115577, 115587, 115602, 115608,
+    115619, 115635, 115645, 115661, 115667, 115685, 115701, 115714, 115723, 115740, 115754, 115765,
+    115782, 115791, 115804, 115824, 115848, 115863, 115881, 115904, 115919, 115931, 115956, 115973,
+    115995, 116007, 116019, 116030, 116057, 116077, 116089, 116108, 116115, 116136, 116151, 116166,
+    116178, 116195, 116216, 116219, 116234, 116245, 116265, 116277, 116295, 116318, 116333, 116347,
+    116365, 116384, 116395, 116413, 116432, 116447, 116464, 116484, 116497, 116517, 116530, 116546,
+    116562, 116574, 116588, 116603, 116617, 116636, 116653, 116666, 116676, 116683, 116705, 116723,
+    116750, 116773, 116791, 116821, 116839, 116858, 116867, 116882, 116907, 116922, 116934, 116941,
+    116952, 116962, 116975, 116993, 117004, 117017, 117031, 117060, 117070, 117080, 117096, 117109,
+    117114, 117122, 117137, 117143, 117159, 117172, 117182, 117197, 117210, 117230, 117240, 117246,
+    117252, 117262, 117280, 117289, 117308, 117335, 117355, 117367, 117386, 117403, 117413, 117425,
+    117436, 117450, 117463, 117480, 117498, 117511, 117537, 117555, 117568, 117577, 117599, 117619,
+    117634, 117647, 117663, 117674, 117696, 117717, 117729, 117739, 117760, 117783, 117793, 117809,
+    117822, 117837, 117843, 117858, 117876, 117893, 117906, 117931, 117962, 117984, 117996, 118020,
+    118045, 118060, 118075, 118090, 118106, 118122, 118138, 118165, 118192, 118219, 118248, 118277,
+    118306, 118325, 118344, 118363, 118376, 118390, 118407, 118432, 118457, 118472, 118484, 118492,
+    118502, 118515, 118531, 118540, 118568, 118597, 118621, 118639, 118649, 118670, 118689, 118706,
+    118727, 118737, 118773, 118807, 118832, 118858, 118886, 118898, 118911, 118929, 118949, 118961,
+    118991, 119005, 119024, 119052, 119072, 119082, 119096, 119113, 119131, 119148, 119165, 119189,
+    119210, 119229, 119253, 119272, 119289, 119309, 119331, 119344, 119357, 119372, 119381, 119390,
+    119412, 119422, 119437, 119452, 119467, 119472, 119485, 119499, 119521, 119530, 119554, 119579,
+    119601, 119619, 119635, 119649, 119667, 119685, 119695, 119699, 119718, 119737, 119755, 119773,
+    119797, 119827, 119847, 119873, 119899, 119927, 119947, 119961, 119973, 119984, 119998, 120020,
+    120033, 120043, 120054, 120072, 120085, 120106, 120125, 120143, 120167, 120184, 120208, 120234,
+    120260, 120280, 120294, 120307, 120324, 120338, 120355, 120380, 120396, 120401, 120410, 120422,
+    120433, 120453, 120469, 120488, 120502, 120518, 120533, 120547, 120562, 120578, 120594, 120615,
+    120632, 120652, 120673, 120693, 120702, 120711, 120720, 120736, 120752, 120769, 120783, 120803,
+    120822, 120836, 120853, 120863, 120871, 120881, 120899, 120910, 120915, 120931, 120957, 120978,
+    121000, 121021, 121047, 121064, 121079, 121093, 121101, 121111, 121120, 121136, 121151, 121168,
+    121185, 121201, 121218, 121237, 121254, 121278, 121298, 121315, 121332, 121344, 121354, 121374,
+    121389, 121404, 121422, 121438, 121450, 121467, 121484, 121503, 121523, 121550, 121564, 121572,
+    121591, 121608, 121627, 121642, 121651, 121659, 121668, 121681, 121696, 121708, 121730, 121745,
+    121763, 121769, 121784, 121796, 121816, 121828, 121845, 121858, 121872, 121887, 121901, 121923,
+    121929, 121946, 121960, 121979, 121991, 122004, 122016, 122032, 122047, 122059, 122072, 122082,
+    122109, 122125, 122140, 122153, 122165, 122180, 122200, 122219, 122235, 122268, 122286, 122291,
+    122318, 122331, 122345, 122358, 122371, 122381, 122391, 122397, 122405, 122437, 122466, 122482,
+    122488, 122498, 122517, 122541, 122558, 122566, 122576, 122589, 122604, 122619, 122634, 122657,
+    122680, 122695, 122704, 122708, 122729, 122759, 122784, 122810, 122826, 122844, 122862, 122869,
+    122883, 122891, 122910, 122919, 122940, 122954, 122965, 122974, 122985, 122997, 123010, 123021,
+    123031, 123047, 123054, 123068, 123080, 123092, 123106, 123122, 123149, 123171, 123192, 123214,
+    123235, 123256, 123269, 123278, 123291, 123306, 123319, 123340, 123360, 123373, 123402, 123410,
+    123422, 123441, 123454, 123470, 123490, 123515, 123528, 123537, 123555, 123566, 123585, 123601,
+    123621, 123643, 123654, 123664, 123679, 123689, 123700, 123715, 123731, 123739, 123759, 123769,
+    123777, 123788, 123797, 123817, 123838, 123845, 123862, 123880, 123892, 123906, 123921, 123933,
+    123951, 123969, 123988, 124006, 124014, 124025, 124044, 124060, 124064, 124078, 124092, 124105,
+    124119, 124132, 124148, 124165, 124180, 124195, 124211, 124229, 124246, 124266, 124282, 124301,
+    124319, 124342, 124360, 124382, 124401, 124420, 124439, 124457, 124474, 124481, 124500, 124534,
+    124548, 124565, 124583, 124598, 124623, 124641, 124665, 124689, 124709, 124734, 124752, 124772,
+    124802, 124820, 124847, 124863, 124880, 124904, 124925, 124939, 124957, 124979, 124994, 125010,
+    125031, 125055, 125077, 125093, 125106, 125125, 125141, 125160, 125182, 125199, 125224, 125242,
+    125256, 125281, 125303, 125318, 125346, 125376, 125402, 125417, 125440, 125458, 125484, 125508,
+    125533, 125553, 125570, 125587, 125610, 125636, 125654, 125682, 125699, 125721, 125736, 125758,
+    125772, 125789, 125807, 125830, 125846, 125871, 125893, 125907, 125927, 125944, 125961, 125989,
+    126018, 126037, 126055, 126070, 126094, 126117, 126135, 126162, 126181, 126197, 126215, 126229,
+    126249, 126267, 126286, 126303, 126315, 126336, 126351, 126367, 126382, 126389, 126397, 126415,
+    126429, 126438, 126447, 126462, 126486, 126512, 126532, 126552, 126568, 126589, 126602, 126613,
+    126624, 126639, 126661, 126680, 126701, 126721, 126737, 126751, 126771, 126789, 126812, 126836,
+    126861, 126882, 126897, 126917, 126934, 126948, 126967, 126977, 126989, 127008, 127028, 127050,
+    127064, 127073, 127084, 127096, 127106, 127119, 127124, 127130, 127140, 127167, 127194, 127221,
+    127254, 127287, 127320, 127343, 127366, 127389, 127405, 127425, 127441, 127451, 127456, 127467,
+    127492, 127506, 127512, 127519, 127526, 127543, 127557, 127575, 127593, 127609, 127625, 127640,
+    127655, 127669, 127684, 127704, 127715, 127725, 127731, 127748, 127770, 127785, 127806, 127828,
+    127851, 127873, 127888, 127907, 127920, 127929, 127948, 127963, 127988, 127999, 128010, 128016,
+    128032, 128057, 128071, 128093, 128111, 128127, 128146, 128168, 128179, 128196, 128209, 128222,
+    128237, 128252, 128277, 128302, 128316, 128336, 128352, 128385, 128417, 128432, 128444, 128460,
+    128482, 128487, 128495, 128508, 128518, 128528, 128537, 128551, 128561, 128572, 128583, 128594,
+    128617, 128641, 128661, 128666, 128678, 128703, 128727, 128739, 128752, 128759, 128770, 128789,
+    128800, 128825, 128844, 128867, 128883, 128918, 128941, 128969, 128984, 129000, 129019, 129038,
+    129050, 129063, 129090, 129113, 129119, 129131, 129143, 129168, 129180, 129194, 129205, 129211,
+    129227, 129234, 129246, 129258, 129279, 129299, 129305, 129321, 129328, 129353, 129368, 129392,
+    129405, 129418, 129443, 129464, 129478, 129488, 129505, 129520, 129533, 129560, 129588, 129611,
+    129634, 129645, 129657, 129664, 129676, 129682, 129686, 129702, 129709, 129720, 129733, 129746,
+    129758, 129766, 129778, 129788, 129794, 129812, 129825, 129850, 129874, 129888, 129906, 129924,
+    129942, 129956, 129974, 129990, 130001, 130017, 130028, 130054, 130070, 130086, 130098, 130109,
+    130121, 130136, 130144, 130164, 130177, 130192, 130210, 130223, 130240, 130249, 130259, 130276,
+    130287, 130299, 130320, 130339, 130369, 130396, 130424, 130449, 130469, 130501, 130519, 130554,
+    130564, 130580, 130597, 130617, 130623, 130629, 130644, 130657, 130672, 130686, 130704, 130718,
+    130727, 130744, 130757, 130769, 130791, 130814, 130840, 130851, 130861, 130872, 130878, 130901,
+    130926, 130943, 130964, 130981, 130990, 131002, 131026, 131047, 131073, 131095, 131113, 131124,
+    131149, 131161, 131176, 131188, 131211, 131232, 131237, 131261, 131278, 131295, 131312, 131325,
+    131336, 131370, 131404, 131438, 131474, 131510, 131546, 131572, 131598, 131624, 131644, 131659,
+    131677, 131690, 131724, 131756, 131779, 131799, 131812, 131833, 131839, 131845, 131856, 131888,
+    131919, 131939, 131951, 131965, 131975, 131988, 132004, 132014, 132029, 132041, 132044, 132047,
+    132053, 132061, 132069, 132076, 132092, 132108, 132124, 132129, 132140, 132155, 132171, 132181,
+    132187, 132204, 132221, 132233, 132251, 132263, 132293, 132307, 132320, 132326, 132343, 132354,
+    132366, 132373, 132378, 132400, 132426, 132451, 132480, 132512, 132534, 132553, 132581, 132612,
+    132640, 132669, 132690, 132713, 132731, 132758, 132783, 132816, 132834, 132843, 132846, 132849,
+    132860, 132876, 132890, 132902, 132918, 132931, 132947, 132954, 132963, 132986, 132997, 133016,
+    133046, 133073, 133079, 133087, 133095, 133117, 133138, 133159, 133167, 133180, 133187, 133209,
+    133231, 133247, 133262, 133282, 133291, 133316, 133342, 133365, 133387, 133411, 133418, 133434,
+    133440, 133447, 133473, 133500, 133513, 133520, 133535, 133552, 133567, 133585, 133602, 133620,
+    133635, 133648, 133669, 133693, 133716, 133722, 133730, 133740, 133756, 133766, 133780, 133798,
+    133811, 133824, 133858, 133891, 133906, 133922, 133928, 133941, 133959, 133971, 133992, 134004,
+    134014, 134025, 134042, 134061, 134083, 134093, 134106, 134121, 134141, 134153, 134170, 134186,
+    134206, 134220, 134237, 134261, 134278, 134293, 134308, 134313, 134321, 134326, 134341, 134354,
+    134362, 134376, 134381, 134389, 134394, 134415,
 };
 
 // In registration order.
 inline constexpr SchemaRow kSchemas[kSchemaCount] = {
-    {4242, 4, 0, 164, 0, 653},
-    {4241, 3, 164, 161, 653, 629},
-    {4243, 2, 325, 116, 1282, 370},
-    {4240, 1, 441, 87, 1652, 290},
+    {5109, 4, false, 0, 164, 0, 653},
+    {5108, 3, false, 164, 161, 653, 629},
+    {5110, 2, false, 325, 116, 1282, 370},
+    {5107, 1, false, 441, 87, 1652, 290},
+    {5111, 5, true, 528, 207, 1942, 776},
 };
 
 inline constexpr EnumRow kEnums[kEnumCount] = {
-    {1244, 0, 27}, {1247, 27, 5}, {1256, 32, 7}, {1260, 39, 5}, {1262, 44, 2}, {1271, 46, 5},
-    {1279, 51, 9}, {1282, 60, 11}, {1285, 71, 8}, {1287, 79, 5}, {1288, 84, 6}, {1334, 90, 4},
-    {1335, 94, 3}, {1373, 97, 6}, {1378, 103, 6}, {1380, 109, 6}, {1390, 115, 4}, {1394, 119, 3},
-    {1429, 122, 2}, {1450, 124, 6}, {1453, 130, 6}, {1456, 136, 4}, {1476, 140, 6}, {1483, 146, 5},
-    {1511, 151, 8}, {1520, 159, 3}, {1535, 162, 17}, {1538, 179, 8}, {1563, 187, 4}, {1571, 191, 5},
-    {1602, 196, 8}, {1607, 204, 4}, {1612, 208, 5}, {1633, 213, 9}, {1645, 222, 10}, {1657, 232, 83},
-    {1663, 315, 2}, {1681, 317, 13}, {1683, 330, 5}, {1693, 335, 49}, {1707, 384, 2}, {1714, 386, 2},
-    {1727, 388, 10}, {1747, 398, 6}, {1756, 404, 5}, {1767, 409, 8}, {1768, 417, 4}, {1773, 421, 9},
-    {1775, 430, 18}, {1787, 448, 9}, {1790, 457, 4}, {1793, 461, 5}, {1804, 466, 26}, {1806, 492, 3},
-    {1808, 495, 11}, {1811, 506, 7}, {1814, 513, 2}, {1817, 515, 5}, {1822, 520, 7}, {1825, 527, 5},
-    {1846, 532, 11}, {1851, 543, 3}, {1870, 546, 6}, {1876, 552, 8}, {1887, 560, 11}, {1890, 571, 7},
-    {1935, 578, 9}, {1957, 587, 7}, {1962, 594, 7}, {1968, 601, 4}, {1978, 605, 10}, {1981, 615, 8},
-    {2011, 623, 6}, {2029, 629, 5}, {2037, 634, 9}, {2046, 643, 2}, {2065, 645, 4}, {2070, 649, 15},
-    {2081, 664, 3}, {2084, 667, 5}, {2093, 672, 2}, {2100, 674, 8}, {2104, 682, 3}, {2111, 685, 4},
-    {2114, 689, 11}, {2118, 700, 4}, {2140, 704, 6}, {2145, 710, 2}, {2197, 712, 14}, {2213, 726, 5},
-    {2224, 731, 1}, {2233, 732, 8}, {2235, 740, 8}, {2248, 748, 9}, {2272, 757, 5}, {2284, 762, 5},
-    {2298, 767, 3}, {2304, 770, 6}, {2306, 776, 5}, {2308, 781, 9}, {2311, 790, 6}, {2328, 796, 4},
-    {2386, 800, 9}, {2405, 809, 2}, {2412, 811, 7}, {2413, 818, 7}, {2414, 825, 2}, {2445, 827, 9},
-    {2449, 836, 8}, {2458, 844, 7}, {2481, 851, 5}, {2487, 856, 4}, {2490, 860, 8}, {2521, 868, 10},
-    {2530, 878, 9}, {2531, 887, 2}, {2713, 889, 8}, {2717, 897, 2}, {2725, 899, 23}, {2728, 922, 14},
-    {2735, 936, 16}, {2738, 952, 30}, {2742, 982, 12}, {2750, 994, 2}, {2756, 996, 15}, {2758, 1011, 5},
-    {2762, 1016, 9}, {2764, 1025, 5}, {2786, 1030, 6}, {2794, 1036, 7}, {2801, 1043, 9}, {2814, 1052, 2},
-    {2829, 1054, 5}, {2835, 1059, 7}, {2838, 1066, 16}, {2839, 1082, 5}, {2858, 1087, 7}, {2911, 1094, 5},
-    {2940, 1099, 3}, {2959, 1102, 9}, {2968, 1111, 7}, {2987, 1118, 6}, {2999, 1124, 6}, {3006, 1130, 4},
-    {3029, 1134, 13}, {3030, 1147, 4}, {3034, 1151, 7}, {3040, 1158, 6}, {3050, 1164, 5}, {3052, 1169, 4},
-    {3056, 1173, 5}, {3064, 1178, 3}, {3068, 1181, 3}, {3080, 1184, 30}, {3084, 1214, 6}, {3091, 1220, 23},
-    {3104, 1243, 4}, {3119, 1247, 7}, {3122, 1254, 12}, {3134, 1266, 14}, {3135, 1280, 6}, {3140, 1286, 8},
-    {3142, 1294, 11}, {3145, 1305, 5}, {1244, 1310, 27}, {1247, 1337, 5}, {1256, 1342, 7}, {1260, 1349, 5},
-    {1262, 1354, 2}, {1271, 1356, 5}, {1279, 1361, 9}, {1282, 1370, 11}, {1285, 1381, 8}, {1287, 1389, 5},
-    {1288, 1394, 6}, {1334, 1400, 4}, {1335, 1404, 3}, {1373, 1407, 6}, {1378, 1413, 6}, {1380, 1419, 6},
-    {1390, 1425, 4}, {1394, 1429, 3}, {1450, 1432, 6}, {1453, 1438, 6}, {1456, 1444, 4}, {1476, 1448, 6},
-    {1483, 1454, 5}, {1511, 1459, 8}, {1520, 1467, 3}, {1535, 1470, 17}, {1538, 1487, 8}, {1563, 1495, 4},
-    {1571, 1499, 5}, {1602, 1504, 8}, {1607, 1512, 4}, {1612, 1516, 5}, {1633, 1521, 9}, {1645, 1530, 10},
-    {1657, 1540, 83}, {1681, 1623, 13}, {1683, 1636, 5}, {1693, 1641, 49}, {1707, 1690, 2}, {1714, 1692, 2},
-    {1727, 1694, 10}, {1747, 1704, 6}, {1756, 1710, 5}, {1767, 1715, 8}, {1768, 1723, 4}, {1773, 1727, 9},
-    {1775, 1736, 18}, {1787, 1754, 9}, {1790, 1763, 4}, {1793, 1767, 5}, {1804, 1772, 26}, {1806, 1798, 3},
-    {1808, 1801, 11}, {1811, 1812, 7}, {1814, 1819, 2}, {1817, 1821, 5}, {1822, 1826, 7}, {1825, 1833, 5},
-    {1846, 1838, 11}, {1851, 1849, 3}, {1870, 1852, 6}, {1876, 1858, 8}, {1887, 1866, 11}, {1890, 1877, 7},
-    {1935, 1884, 9}, {1957, 1893, 7}, {1962, 1900, 7}, {1968, 1907, 4}, {1978, 1911, 10}, {1981, 1921, 8},
-    {2011, 1929, 6}, {2029, 1935, 5}, {2037, 1940, 9}, {2046, 1949, 2}, {2065, 1951, 4}, {2070, 1955, 15},
-    {2081, 1970, 3}, {2084, 1973, 5}, {2093, 1978, 2}, {2100, 1980, 8}, {2104, 1988, 3}, {2111, 1991, 4},
-    {2114, 1995, 11}, {2118, 2006, 4}, {2140, 2010, 6}, {2145, 2016, 2}, {2197, 2018, 13}, {2213, 2031, 5},
-    {2224, 2036, 1}, {2233, 2037, 8}, {2235, 2045, 8}, {2248, 2053, 9}, {2272, 2062, 5}, {2284, 2067, 5},
-    {2298, 2072, 3}, {2304, 2075, 6}, {2306, 2081, 5}, {2308, 2086, 9}, {2311, 2095, 6}, {2328, 2101, 2},
-    {2386, 2103, 9}, {2405, 2112, 2}, {2412, 2114, 7}, {2413, 2121, 7}, {2414, 2128, 2}, {2445, 2130, 9},
-    {2449, 2139, 8}, {2458, 2147, 7}, {2481, 2154, 5}, {2487, 2159, 4}, {2490, 2163, 8}, {2521, 2171, 10},
-    {2530, 2181, 9}, {2531, 2190, 2}, {2713, 2192, 8}, {2717, 2200, 2}, {2725, 2202, 23}, {2728, 2225, 14},
-    {2735, 2239, 16}, {2738, 2255, 30}, {2742, 2285, 12}, {2750, 2297, 2}, {2756, 2299, 15}, {2758, 2314, 5},
-    {2762, 2319, 9}, {2764, 2328, 5}, {2786, 2333, 5}, {2794, 2338, 7}, {2801, 2345, 9}, {2829, 2354, 5},
-    {2835, 2359, 7}, {2838, 2366, 16}, {2839, 2382, 5}, {2858, 2387, 7}, {2911, 2394, 5}, {2940, 2399, 3},
-    {2959, 2402, 9}, {2968, 2411, 7}, {2987, 2418, 6}, {2999, 2424, 6}, {3006, 2430, 4}, {3029, 2434, 13},
-    {3030, 2447, 4}, {3034, 2451, 7}, {3040, 2458, 6}, {3050, 2464, 5}, {3052, 2469, 4}, {3056, 2473, 5},
-    {3064, 2478, 3}, {3068, 2481, 3}, {3080, 2484, 30}, {3084, 2514, 6}, {3091, 2520, 23}, {3104, 2543, 4},
-    {3119, 2547, 5}, {3122, 2552, 12}, {3134, 2564, 14}, {3135, 2578, 6}, {3140, 2584, 8}, {3142, 2592, 11},
-    {3145, 2603, 5}, {1253, 2608, 4}, {1256, 2612, 6}, {1260, 2618, 5}, {1261, 2623, 4}, {1262, 2627, 2},
-    {1265, 2629, 6}, {1268, 2635, 9}, {1273, 2644, 8}, {1274, 2652, 10}, {1275, 2662, 6}, {1277, 2668, 6},
-    {1323, 2674, 6}, {1380, 2680, 10}, {1390, 2690, 6}, {1394, 2696, 3}, {1441, 2699, 6}, {1476, 2705, 6},
-    {1479, 2711, 10}, {1483, 2721, 6}, {1508, 2727, 7}, {1511, 2734, 9}, {1535, 2743, 6}, {1563, 2749, 4},
-    {1571, 2753, 5}, {1573, 2758, 4}, {1612, 2762, 8}, {1624, 2770, 2}, {1628, 2772, 3}, {1634, 2775, 6},
-    {1645, 2781, 6}, {1657, 2787, 83}, {1679, 2870, 4}, {1681, 2874, 8}, {1693, 2882, 32}, {1714, 2914, 2},
-    {1723, 2916, 3}, {1740, 2919, 3}, {1747, 2922, 5}, {1756, 2927, 5}, {1767, 2932, 8}, {1768, 2940, 4},
-    {1773, 2944, 9}, {1775, 2953, 18}, {1806, 2971, 3}, {1829, 2974, 8}, {1851, 2982, 3}, {1871, 2985, 9},
-    {1927, 2994, 11}, {1928, 3005, 6}, {1929, 3011, 13}, {1931, 3024, 9}, {1932, 3033, 7}, {1933, 3040, 5},
-    {1937, 3045, 9}, {1968, 3054, 5}, {1975, 3059, 4}, {1990, 3063, 5}, {2062, 3068, 7}, {2065, 3075, 5},
-    {2074, 3080, 9}, {2081, 3089, 3}, {2084, 3092, 3}, {2091, 3095, 4}, {2104, 3099, 3}, {2148, 3102, 3},
-    {2152, 3105, 6}, {2202, 3111, 8}, {2211, 3119, 6}, {2215, 3125, 5}, {2216, 3130, 8}, {2219, 3138, 2},
-    {2233, 3140, 8}, {2235, 3148, 4}, {2248, 3152, 5}, {2272, 3157, 3}, {2284, 3160, 5}, {2298, 3165, 3},
-    {2350, 3168, 19}, {2382, 3187, 9}, {2383, 3196, 3}, {2405, 3199, 2}, {2455, 3201, 6}, {2458, 3207, 8},
-    {2462, 3215, 7}, {2469, 3222, 4}, {2481, 3226, 5}, {2490, 3231, 8}, {2710, 3239, 3}, {2713, 3242, 8},
-    {2724, 3250, 7}, {2725, 3257, 23}, {2728, 3280, 14}, {2735, 3294, 16}, {2738, 3310, 30}, {2742, 3340, 8},
-    {2756, 3348, 3}, {2758, 3351, 5}, {2786, 3356, 5}, {2838, 3361, 16}, {2839, 3377, 5}, {2941, 3382, 3},
-    {2991, 3385, 10}, {2992, 3395, 5}, {3030, 3400, 16}, {3052, 3416, 4}, {3056, 3420, 5}, {3064, 3425, 3},
-    {3080, 3428, 30}, {3088, 3458, 18}, {3134, 3476, 14}, {3135, 3490, 6}, {3140, 3496, 8}, {3142, 3504, 11},
-    {3145, 3515, 3}, {3148, 3518, 6}, {3149, 3524, 8}, {1253, 3532, 4}, {1256, 3536, 6}, {1261, 3542, 4},
-    {1262, 3546, 2}, {1271, 3548, 9}, {1323, 3557, 7}, {1380, 3564, 11}, {1394, 3575, 3}, {1439, 3578, 5},
-    {1448, 3583, 6}, {1479, 3589, 10}, {1552, 3599, 4}, {1571, 3603, 5}, {1577, 3608, 5}, {1591, 3613, 2},
-    {1592, 3615, 7}, {1602, 3622, 3}, {1619, 3625, 10}, {1628, 3635, 6}, {1634, 3641, 6}, {1641, 3647, 4},
-    {1645, 3651, 6}, {1657, 3657, 82}, {1679, 3739, 4}, {1681, 3743, 8}, {1693, 3751, 19}, {1723, 3770, 3},
-    {1740, 3773, 3}, {1746, 3776, 6}, {1771, 3782, 6}, {1806, 3788, 4}, {1829, 3792, 7}, {1842, 3799, 5},
-    {1852, 3804, 9}, {1885, 3813, 3}, {1968, 3816, 5}, {1971, 3821, 19}, {1975, 3840, 4}, {1990, 3844, 5},
-    {1999, 3849, 5}, {2019, 3854, 5}, {2026, 3859, 6}, {2081, 3865, 3}, {2084, 3868, 4}, {2091, 3872, 4},
-    {2148, 3876, 3}, {2152, 3879, 6}, {2202, 3885, 8}, {2208, 3893, 2}, {2219, 3895, 2}, {2235, 3897, 5},
-    {2237, 3902, 5}, {2248, 3907, 6}, {2287, 3913, 5}, {2298, 3918, 3}, {2332, 3921, 7}, {2382, 3928, 8},
-    {2405, 3936, 2}, {2452, 3938, 6}, {2462, 3944, 7}, {2481, 3951, 5}, {2490, 3956, 5}, {2710, 3961, 3},
-    {2711, 3964, 4}, {2713, 3968, 7}, {2725, 3975, 13}, {2756, 3988, 3}, {2758, 3991, 5}, {2773, 3996, 16},
-    {2776, 4012, 30}, {2786, 4042, 4}, {2808, 4046, 6}, {2838, 4052, 5}, {3052, 4057, 4}, {3064, 4061, 3},
-    {3080, 4064, 14}, {3086, 4078, 9}, {3088, 4087, 18}, {3110, 4105, 3}, {3113, 4108, 8}, {3134, 4116, 14},
-    {3138, 4130, 6}, {3149, 4136, 8}, {3152, 4144, 4}, {3159, 4148, 10}, {3160, 4158, 5}, {3162, 4163, 4},
+    {1439, 0, 27}, {1442, 27, 5}, {1451, 32, 7}, {1455, 39, 5}, {1463, 44, 2}, {1472, 46, 5},
+    {1480, 51, 9}, {1485, 60, 11}, {1490, 71, 8}, {1492, 79, 5}, {1493, 84, 6}, {1539, 90, 4},
+    {1540, 94, 3}, {1583, 97, 6}, {1597, 103, 6}, {1599, 109, 6}, {1609, 115, 4}, {1613, 119, 3},
+    {1653, 122, 2}, {1684, 124, 6}, {1689, 130, 6}, {1699, 136, 4}, {1725, 140, 6}, {1732, 146, 5},
+    {1769, 151, 8}, {1782, 159, 3}, {1807, 162, 17}, {1812, 179, 8}, {1837, 187, 4}, {1847, 191, 5},
+    {1891, 196, 8}, {1900, 204, 4}, {1905, 208, 5}, {1931, 213, 9}, {1943, 222, 10}, {1958, 232, 83},
+    {1964, 315, 2}, {1987, 317, 13}, {1989, 330, 5}, {1999, 335, 49}, {2013, 384, 2}, {2020, 386, 2},
+    {2034, 388, 10}, {2059, 398, 6}, {2068, 404, 5}, {2079, 409, 8}, {2080, 417, 4}, {2087, 421, 9},
+    {2089, 430, 18}, {2107, 448, 9}, {2112, 457, 4}, {2117, 461, 5}, {2130, 466, 26}, {2132, 492, 3},
+    {2139, 495, 11}, {2144, 506, 7}, {2149, 513, 2}, {2152, 515, 5}, {2157, 520, 7}, {2162, 527, 5},
+    {2184, 532, 11}, {2190, 543, 3}, {2209, 546, 6}, {2220, 552, 8}, {2233, 560, 11}, {2238, 571, 7},
+    {2304, 578, 9}, {2329, 587, 7}, {2336, 594, 7}, {2344, 601, 4}, {2356, 605, 10}, {2361, 615, 8},
+    {2392, 623, 6}, {2411, 629, 5}, {2424, 634, 9}, {2433, 643, 2}, {2453, 645, 4}, {2460, 649, 15},
+    {2488, 664, 3}, {2493, 667, 5}, {2504, 672, 2}, {2519, 674, 8}, {2523, 682, 3}, {2530, 685, 4},
+    {2533, 689, 11}, {2537, 700, 4}, {2559, 704, 6}, {2564, 710, 2}, {2648, 712, 14}, {2668, 726, 5},
+    {2679, 731, 1}, {2688, 732, 8}, {2690, 740, 8}, {2703, 748, 9}, {2732, 757, 5}, {2747, 762, 5},
+    {2762, 767, 3}, {2768, 770, 6}, {2771, 776, 5}, {2776, 781, 9}, {2781, 790, 6}, {2800, 796, 4},
+    {2868, 800, 9}, {2888, 809, 2}, {2897, 811, 7}, {2898, 818, 7}, {2901, 825, 2}, {2938, 827, 9},
+    {2953, 836, 8}, {2962, 844, 7}, {2987, 851, 5}, {2993, 856, 4}, {2997, 860, 8}, {3038, 868, 10},
+    {3047, 878, 9}, {3048, 887, 2}, {3258, 889, 8}, {3268, 897, 2}, {3276, 899, 23}, {3280, 922, 14},
+    {3288, 936, 16}, {3291, 952, 30}, {3295, 982, 12}, {3307, 994, 2}, {3313, 996, 15}, {3315, 1011, 5},
+    {3319, 1016, 9}, {3321, 1025, 5}, {3355, 1030, 6}, {3368, 1036, 7}, {3377, 1043, 9}, {3390, 1052, 2},
+    {3416, 1054, 5}, {3422, 1059, 7}, {3426, 1066, 16}, {3428, 1082, 5}, {3453, 1087, 7}, {3518, 1094, 5},
+    {3557, 1099, 3}, {3576, 1102, 9}, {3589, 1111, 7}, {3611, 1118, 6}, {3635, 1124, 6}, {3647, 1130, 4},
+    {3672, 1134, 13}, {3673, 1147, 4}, {3679, 1151, 7}, {3685, 1158, 6}, {3699, 1164, 5}, {3701, 1169, 4},
+    {3705, 1173, 5}, {3715, 1178, 3}, {3719, 1181, 3}, {3735, 1184, 30}, {3746, 1214, 6}, {3753, 1220, 23},
+    {3768, 1243, 4}, {3788, 1247, 7}, {3793, 1254, 12}, {3805, 1266, 14}, {3806, 1280, 6}, {3813, 1286, 8},
+    {3815, 1294, 11}, {3825, 1305, 5}, {1439, 1310, 27}, {1442, 1337, 5}, {1451, 1342, 7}, {1455, 1349, 5},
+    {1463, 1354, 2}, {1472, 1356, 5}, {1480, 1361, 9}, {1485, 1370, 11}, {1490, 1381, 8}, {1492, 1389, 5},
+    {1493, 1394, 6}, {1539, 1400, 4}, {1540, 1404, 3}, {1583, 1407, 6}, {1597, 1413, 6}, {1599, 1419, 6},
+    {1609, 1425, 4}, {1613, 1429, 3}, {1684, 1432, 6}, {1689, 1438, 6}, {1699, 1444, 4}, {1725, 1448, 6},
+    {1732, 1454, 5}, {1769, 1459, 8}, {1782, 1467, 3}, {1807, 1470, 17}, {1812, 1487, 8}, {1837, 1495, 4},
+    {1847, 1499, 5}, {1891, 1504, 8}, {1900, 1512, 4}, {1905, 1516, 5}, {1931, 1521, 9}, {1943, 1530, 10},
+    {1958, 1540, 83}, {1987, 1623, 13}, {1989, 1636, 5}, {1999, 1641, 49}, {2013, 1690, 2}, {2020, 1692, 2},
+    {2034, 1694, 10}, {2059, 1704, 6}, {2068, 1710, 5}, {2079, 1715, 8}, {2080, 1723, 4}, {2087, 1727, 9},
+    {2089, 1736, 18}, {2107, 1754, 9}, {2112, 1763, 4}, {2117, 1767, 5}, {2130, 1772, 26}, {2132, 1798, 3},
+    {2139, 1801, 11}, {2144, 1812, 7}, {2149, 1819, 2}, {2152, 1821, 5}, {2157, 1826, 7}, {2162, 1833, 5},
+    {2184, 1838, 11}, {2190, 1849, 3}, {2209, 1852, 6}, {2220, 1858, 8}, {2233, 1866, 11}, {2238, 1877, 7},
+    {2304, 1884, 9}, {2329, 1893, 7}, {2336, 1900, 7}, {2344, 1907, 4}, {2356, 1911, 10}, {2361, 1921, 8},
+    {2392, 1929, 6}, {2411, 1935, 5}, {2424, 1940, 9}, {2433, 1949, 2}, {2453, 1951, 4}, {2460, 1955, 15},
+    {2488, 1970, 3}, {2493, 1973, 5}, {2504, 1978, 2}, {2519, 1980, 8}, {2523, 1988, 3}, {2530, 1991, 4},
+    {2533, 1995, 11}, {2537, 2006, 4}, {2559, 2010, 6}, {2564, 2016, 2}, {2648, 2018, 13}, {2668, 2031, 5},
+    {2679, 2036, 1}, {2688, 2037, 8}, {2690, 2045, 8}, {2703, 2053, 9}, {2732, 2062, 5}, {2747, 2067, 5},
+    {2762, 2072, 3}, {2768, 2075, 6}, {2771, 2081, 5}, {2776, 2086, 9}, {2781, 2095, 6}, {2800, 2101, 2},
+    {2868, 2103, 9}, {2888, 2112, 2}, {2897, 2114, 7}, {2898, 2121, 7}, {2901, 2128, 2}, {2938, 2130, 9},
+    {2953, 2139, 8}, {2962, 2147, 7}, {2987, 2154, 5}, {2993, 2159, 4}, {2997, 2163, 8}, {3038, 2171, 10},
+    {3047, 2181, 9}, {3048, 2190, 2}, {3258, 2192, 8}, {3268, 2200, 2}, {3276, 2202, 23}, {3280, 2225, 14},
+    {3288, 2239, 16}, {3291, 2255, 30}, {3295, 2285, 12}, {3307, 2297, 2}, {3313, 2299, 15}, {3315, 2314, 5},
+    {3319, 2319, 9}, {3321, 2328, 5}, {3355, 2333, 5}, {3368, 2338, 7}, {3377, 2345, 9}, {3416, 2354, 5},
+    {3422, 2359, 7}, {3426, 2366, 16}, {3428, 2382, 5}, {3453, 2387, 7}, {3518, 2394, 5}, {3557, 2399, 3},
+    {3576, 2402, 9}, {3589, 2411, 7}, {3611, 2418, 6}, {3635, 2424, 6}, {3647, 2430, 4}, {3672, 2434, 13},
+    {3673, 2447, 4}, {3679, 2451, 7}, {3685, 2458, 6}, {3699, 2464, 5}, {3701, 2469, 4}, {3705, 2473, 5},
+    {3715, 2478, 3}, {3719, 2481, 3}, {3735, 2484, 30}, {3746, 2514, 6}, {3753, 2520, 23}, {3768, 2543, 4},
+    {3788, 2547, 5}, {3793, 2552, 12}, {3805, 2564, 14}, {3806, 2578, 6}, {3813, 2584, 8}, {3815, 2592, 11},
+    {3825, 2603, 5}, {1448, 2608, 4}, {1451, 2612, 6}, {1455, 2618, 5}, {1462, 2623, 4}, {1463, 2627, 2},
+    {1466, 2629, 6}, {1469, 2635, 9}, {1474, 2644, 8}, {1475, 2652, 10}, {1476, 2662, 6}, {1478, 2668, 6},
+    {1528, 2674, 6}, {1599, 2680, 10}, {1609, 2690, 6}, {1613, 2696, 3}, {1668, 2699, 6}, {1725, 2705, 6},
+    {1728, 2711, 10}, {1732, 2721, 6}, {1766, 2727, 7}, {1769, 2734, 9}, {1807, 2743, 6}, {1837, 2749, 4},
+    {1847, 2753, 5}, {1849, 2758, 4}, {1905, 2762, 8}, {1922, 2770, 2}, {1926, 2772, 3}, {1932, 2775, 6},
+    {1943, 2781, 6}, {1958, 2787, 83}, {1985, 2870, 4}, {1987, 2874, 8}, {1999, 2882, 32}, {2020, 2914, 2},
+    {2030, 2916, 3}, {2049, 2919, 3}, {2059, 2922, 5}, {2068, 2927, 5}, {2079, 2932, 8}, {2080, 2940, 4},
+    {2087, 2944, 9}, {2089, 2953, 18}, {2132, 2971, 3}, {2166, 2974, 8}, {2190, 2982, 3}, {2210, 2985, 9},
+    {2296, 2994, 11}, {2297, 3005, 6}, {2298, 3011, 13}, {2300, 3024, 9}, {2301, 3033, 7}, {2302, 3040, 5},
+    {2306, 3045, 9}, {2344, 3054, 5}, {2351, 3059, 4}, {2370, 3063, 5}, {2450, 3068, 7}, {2453, 3075, 5},
+    {2464, 3080, 9}, {2488, 3089, 3}, {2493, 3092, 3}, {2500, 3095, 4}, {2523, 3099, 3}, {2567, 3102, 3},
+    {2571, 3105, 6}, {2653, 3111, 8}, {2664, 3119, 6}, {2670, 3125, 5}, {2671, 3130, 8}, {2674, 3138, 2},
+    {2688, 3140, 8}, {2690, 3148, 4}, {2703, 3152, 5}, {2732, 3157, 3}, {2747, 3160, 5}, {2762, 3165, 3},
+    {2824, 3168, 19}, {2863, 3187, 9}, {2864, 3196, 3}, {2888, 3199, 2}, {2959, 3201, 6}, {2962, 3207, 8},
+    {2966, 3215, 7}, {2973, 3222, 4}, {2987, 3226, 5}, {2997, 3231, 8}, {3251, 3239, 3}, {3258, 3242, 8},
+    {3275, 3250, 7}, {3276, 3257, 23}, {3280, 3280, 14}, {3288, 3294, 16}, {3291, 3310, 30}, {3295, 3340, 8},
+    {3313, 3348, 3}, {3315, 3351, 5}, {3355, 3356, 5}, {3426, 3361, 16}, {3428, 3377, 5}, {3558, 3382, 3},
+    {3616, 3385, 10}, {3617, 3395, 5}, {3673, 3400, 16}, {3701, 3416, 4}, {3705, 3420, 5}, {3715, 3425, 3},
+    {3735, 3428, 30}, {3750, 3458, 18}, {3805, 3476, 14}, {3806, 3490, 6}, {3813, 3496, 8}, {3815, 3504, 11},
+    {3825, 3515, 3}, {3828, 3518, 6}, {3829, 3524, 8}, {1448, 3532, 4}, {1451, 3536, 6}, {1462, 3542, 4},
+    {1463, 3546, 2}, {1472, 3548, 9}, {1528, 3557, 7}, {1599, 3564, 11}, {1613, 3575, 3}, {1666, 3578, 5},
+    {1680, 3583, 6}, {1728, 3589, 10}, {1826, 3599, 4}, {1847, 3603, 5}, {1853, 3608, 5}, {1878, 3613, 2},
+    {1879, 3615, 7}, {1891, 3622, 3}, {1916, 3625, 10}, {1926, 3635, 6}, {1932, 3641, 6}, {1939, 3647, 4},
+    {1943, 3651, 6}, {1958, 3657, 82}, {1985, 3739, 4}, {1987, 3743, 8}, {1999, 3751, 19}, {2030, 3770, 3},
+    {2049, 3773, 3}, {2055, 3776, 6}, {2083, 3782, 6}, {2132, 3788, 4}, {2166, 3792, 7}, {2179, 3799, 5},
+    {2191, 3804, 9}, {2229, 3813, 3}, {2344, 3816, 5}, {2347, 3821, 19}, {2351, 3840, 4}, {2370, 3844, 5},
+    {2379, 3849, 5}, {2401, 3854, 5}, {2408, 3859, 6}, {2488, 3865, 3}, {2493, 3868, 4}, {2500, 3872, 4},
+    {2567, 3876, 3}, {2571, 3879, 6}, {2653, 3885, 8}, {2661, 3893, 2}, {2674, 3895, 2}, {2690, 3897, 5},
+    {2692, 3902, 5}, {2703, 3907, 6}, {2750, 3913, 5}, {2762, 3918, 3}, {2804, 3921, 7}, {2863, 3928, 8},
+    {2888, 3936, 2}, {2956, 3938, 6}, {2966, 3944, 7}, {2987, 3951, 5}, {2997, 3956, 5}, {3251, 3961, 3},
+    {3252, 3964, 4}, {3258, 3968, 7}, {3276, 3975, 13}, {3313, 3988, 3}, {3315, 3991, 5}, {3335, 3996, 16},
+    {3338, 4012, 30}, {3355, 4042, 4}, {3384, 4046, 6}, {3426, 4052, 5}, {3701, 4057, 4}, {3715, 4061, 3},
+    {3735, 4064, 14}, {3748, 4078, 9}, {3750, 4087, 18}, {3774, 4105, 3}, {3777, 4108, 8}, {3805, 4116, 14},
+    {3809, 4130, 6}, {3829, 4136, 8}, {3832, 4144, 4}, {3841, 4148, 10}, {3842, 4158, 5}, {3846, 4163, 4},
+    {1438, 4167, 7}, {1439, 4174, 27}, {1442, 4201, 5}, {1451, 4206, 7}, {1455, 4213, 5}, {1472, 4218, 5},
+    {1480, 4223, 6}, {1485, 4229, 11}, {1490, 4240, 8}, {1492, 4248, 5}, {1493, 4253, 6}, {1539, 4259, 4},
+    {1540, 4263, 3}, {1572, 4266, 13}, {1583, 4279, 6}, {1588, 4285, 11}, {1597, 4296, 8}, {1599, 4304, 10},
+    {1609, 4314, 4}, {1613, 4318, 3}, {1648, 4321, 4}, {1653, 4325, 7}, {1662, 4332, 8}, {1672, 4340, 2},
+    {1684, 4342, 6}, {1689, 4348, 6}, {1694, 4354, 7}, {1699, 4361, 6}, {1725, 4367, 5}, {1732, 4372, 5},
+    {1737, 4377, 2}, {1769, 4379, 9}, {1782, 4388, 4}, {1787, 4392, 14}, {1795, 4406, 2}, {1807, 4408, 17},
+    {1812, 4425, 9}, {1837, 4434, 4}, {1847, 4438, 5}, {1860, 4443, 10}, {1865, 4453, 11}, {1870, 4464, 4},
+    {1891, 4468, 7}, {1900, 4475, 4}, {1905, 4479, 5}, {1920, 4484, 2}, {1931, 4486, 9}, {1943, 4495, 12},
+    {1952, 4507, 4}, {1964, 4511, 2}, {1972, 4513, 4}, {1987, 4517, 13}, {1989, 4530, 5}, {1999, 4535, 53},
+    {2020, 4588, 2}, {2026, 4590, 5}, {2034, 4595, 10}, {2055, 4605, 6}, {2057, 4611, 44}, {2059, 4655, 6},
+    {2068, 4661, 5}, {2079, 4666, 9}, {2080, 4675, 4}, {2087, 4679, 9}, {2089, 4688, 18}, {2091, 4706, 5},
+    {2093, 4711, 20}, {2107, 4731, 9}, {2112, 4740, 4}, {2117, 4744, 5}, {2130, 4749, 18}, {2136, 4767, 6},
+    {2144, 4773, 7}, {2149, 4780, 5}, {2157, 4785, 7}, {2162, 4792, 5}, {2184, 4797, 11}, {2190, 4808, 3},
+    {2214, 4811, 4}, {2233, 4815, 11}, {2238, 4826, 8}, {2244, 4834, 6}, {2246, 4840, 5}, {2262, 4845, 6},
+    {2304, 4851, 9}, {2310, 4860, 5}, {2329, 4865, 8}, {2336, 4873, 7}, {2344, 4880, 4}, {2356, 4884, 10},
+    {2361, 4894, 6}, {2392, 4900, 7}, {2408, 4907, 9}, {2420, 4916, 3}, {2424, 4919, 9}, {2433, 4928, 2},
+    {2444, 4930, 6}, {2453, 4936, 4}, {2460, 4940, 15}, {2486, 4955, 6}, {2488, 4961, 6}, {2493, 4967, 5},
+    {2504, 4972, 4}, {2506, 4976, 4}, {2512, 4980, 21}, {2519, 5001, 11}, {2523, 5012, 3}, {2530, 5015, 4},
+    {2533, 5019, 11}, {2537, 5030, 5}, {2559, 5035, 5}, {2564, 5040, 5}, {2632, 5045, 12}, {2641, 5057, 7},
+    {2648, 5064, 14}, {2668, 5078, 5}, {2679, 5083, 1}, {2688, 5084, 8}, {2690, 5092, 13}, {2703, 5105, 9},
+    {2714, 5114, 4}, {2732, 5118, 7}, {2744, 5125, 2}, {2747, 5127, 5}, {2753, 5132, 5}, {2762, 5137, 3},
+    {2768, 5140, 6}, {2771, 5146, 8}, {2776, 5154, 9}, {2781, 5163, 7}, {2800, 5170, 4}, {2848, 5174, 3},
+    {2868, 5177, 9}, {2888, 5186, 2}, {2898, 5188, 7}, {2901, 5195, 2}, {2906, 5197, 2}, {2935, 5199, 8},
+    {2950, 5207, 6}, {2953, 5213, 9}, {2962, 5222, 9}, {2987, 5231, 5}, {2993, 5236, 4}, {2997, 5240, 8},
+    {3015, 5248, 8}, {3038, 5256, 10}, {3047, 5266, 10}, {3048, 5276, 2}, {3050, 5278, 10}, {3059, 5288, 2},
+    {3276, 5290, 23}, {3280, 5313, 15}, {3288, 5328, 16}, {3291, 5344, 30}, {3295, 5374, 12}, {3307, 5386, 2},
+    {3313, 5388, 26}, {3315, 5414, 6}, {3325, 5420, 5}, {3343, 5425, 12}, {3355, 5437, 6}, {3362, 5443, 4},
+    {3377, 5447, 4}, {3390, 5451, 7}, {3405, 5458, 10}, {3416, 5468, 5}, {3422, 5473, 7}, {3426, 5480, 16},
+    {3428, 5496, 5}, {3443, 5501, 9}, {3448, 5510, 7}, {3508, 5517, 6}, {3513, 5523, 5}, {3530, 5528, 4},
+    {3545, 5532, 5}, {3557, 5537, 3}, {3589, 5540, 11}, {3597, 5551, 4}, {3611, 5555, 9}, {3614, 5564, 3},
+    {3623, 5567, 14}, {3631, 5581, 5}, {3635, 5586, 6}, {3647, 5592, 4}, {3679, 5596, 7}, {3699, 5603, 7},
+    {3701, 5610, 4}, {3705, 5614, 7}, {3715, 5621, 3}, {3719, 5624, 3}, {3735, 5627, 30}, {3741, 5657, 10},
+    {3746, 5667, 7}, {3753, 5674, 23}, {3768, 5697, 4}, {3780, 5701, 8}, {3788, 5709, 11}, {3793, 5720, 9},
+    {3805, 5729, 14}, {3806, 5743, 6}, {3813, 5749, 8}, {3815, 5757, 11}, {3817, 5768, 5}, {3819, 5773, 11},
+    {3822, 5784, 5}, {3833, 5789, 5}, {3838, 5794, 5},
 };
 
 // String ids of the enumeration literals.
 inline constexpr uint16_t kLiterals[kLiteralCount] = {
-    597, 369, 3268, 4304, 4916, 3781, 4262, 4539, 767, 922, 1205, 1204, 4582, 806, 3799, 4371,
-    4274, 412, 3244, 244, 1198, 418, 4905, 3959, 234, 4765, 3593, 3721, 4819, 824, 4765, 3593,
-    773, 1132, 1162, 3758, 4558, 4765, 3593, 3632, 4291, 1156, 632, 4765, 24, 211, 382, 4817,
-    4818, 4765, 3593, 1096, 3978, 609, 825, 1230, 3262, 3260, 4765, 3593, 929, 930, 931, 4012,
-    4020, 1142, 4605, 4557, 4556, 4765, 3593, 213, 236, 3256, 3409, 4290, 4914, 4765, 3593, 1228,
-    3650, 3270, 4765, 3593, 927, 4251, 4559, 969, 4765, 3593, 8, 635, 3462, 4357, 4291, 901,
-    3593, 3762, 340, 795, 3707, 1163, 4759, 207, 3226, 3266, 4616, 4765, 3593, 1093, 1094, 3252,
-    3253, 802, 3594, 4892, 4337, 4765, 3593, 4755, 1227, 608, 4765, 3593, 215, 415, 3973, 4535,
-    4765, 3593, 315, 317, 318, 379, 4765, 3593, 316, 378, 4765, 3593, 3588, 3439, 9, 601,
-    3440, 3441, 26, 4893, 1143, 4765, 3593, 666, 4899, 4338, 4902, 782, 1072, 4765, 3593, 361,
-    4765, 3593, 667, 3969, 4010, 4247, 4593, 4285, 225, 3643, 1147, 4259, 4913, 4004, 4011, 4284,
-    4604, 4765, 3593, 4896, 4895, 4897, 4894, 26, 811, 4765, 3593, 71, 73, 70, 3593, 1134,
-    4305, 21, 4765, 3593, 940, 3794, 3795, 3796, 4568, 4606, 4765, 3593, 4, 3715, 4765, 3593,
-    3581, 3421, 3420, 4765, 3593, 240, 405, 809, 4541, 3782, 4757, 4239, 4765, 3593, 326, 943,
-    344, 4008, 1223, 3425, 4295, 4925, 4765, 3593, 22, 23, 72, 75, 205, 210, 217, 218,
-    223, 224, 238, 239, 248, 249, 319, 325, 337, 352, 353, 426, 427, 596, 602, 637,
-    771, 808, 810, 904, 912, 932, 933, 966, 1077, 1080, 1085, 1099, 1155, 1159, 1199, 1201,
-    1203, 1219, 1231, 1236, 3224, 3225, 3228, 3237, 3240, 3241, 3242, 3269, 3287, 3458, 3464, 3465,
-    3466, 3587, 3600, 3638, 3726, 3731, 3745, 3755, 3800, 3944, 4022, 4234, 4244, 4257, 4263, 4293,
-    4548, 4592, 4596, 4603, 4764, 4822, 4830, 4976, 4983, 4986, 3589, 4765, 3593, 395, 923, 4302,
-    926, 192, 3984, 221, 1089, 1090, 194, 970, 4765, 3593, 3418, 3771, 4282, 4765, 3593, 41,
-    372, 668, 1139, 1225, 1233, 3239, 3265, 3413, 3414, 3446, 3449, 4315, 4549, 4550, 4552, 4553,
-    4813, 4835, 4013, 4579, 3450, 3263, 3261, 3747, 3442, 4265, 3264, 4015, 3445, 1, 420, 1141,
-    1229, 3290, 3415, 3443, 3444, 3732, 4014, 4254, 4255, 4308, 4309, 4537, 4551, 4886, 4887, 4765,
-    3645, 4533, 3764, 3585, 956, 1220, 1221, 3407, 3429, 4359, 4584, 4811, 4765, 3593, 3801, 3994,
-    380, 3722, 4765, 3593, 657, 914, 913, 3997, 3593, 4367, 643, 4296, 951, 3998, 4005, 4765,
-    3593, 3248, 3433, 3999, 3593, 34, 1152, 4341, 4918, 36, 35, 3753, 4765, 3593, 4287, 4288,
-    646, 647, 648, 653, 654, 644, 4299, 4300, 649, 952, 953, 645, 3998, 4005, 4765, 3593,
-    215, 381, 801, 815, 3229, 3629, 4580, 4765, 3593, 4000, 939, 4765, 3593, 937, 3972, 4016,
-    4765, 3593, 375, 624, 628, 779, 781, 900, 961, 962, 968, 1131, 1211, 3432, 3730, 3784,
-    3977, 3956, 4236, 4536, 4600, 4602, 4824, 4889, 4901, 4898, 4765, 3593, 33, 610, 3593, 32,
-    389, 396, 631, 1070, 1206, 3435, 3453, 4368, 4765, 3593, 204, 322, 1135, 1214, 4762, 4765,
-    3593, 4765, 3593, 786, 775, 784, 4765, 3593, 595, 1213, 3763, 3985, 4370, 4765, 3593, 4566,
-    4567, 3983, 4765, 3593, 3, 46, 208, 233, 1081, 3981, 4001, 4294, 4595, 4765, 3593, 370,
-    789, 3711, 3783, 4250, 4544, 78, 4765, 3593, 363, 629, 823, 1222, 3410, 4583, 4765, 3593,
-    614, 615, 616, 613, 612, 1209, 1210, 1208, 1207, 4765, 3593, 619, 620, 618, 941, 4270,
-    4765, 3593, 330, 331, 329, 328, 4597, 4812, 3793, 4765, 3593, 30, 3631, 3635, 4347, 4900,
-    4765, 3593, 237, 924, 1157, 4324, 4325, 4765, 3593, 4311, 4289, 4312, 3593, 3775, 4555, 37,
-    964, 3766, 3727, 4833, 4834, 4765, 3593, 785, 798, 946, 1073, 3637, 4903, 4765, 3593, 954,
-    3704, 3738, 4351, 4765, 3593, 1066, 1067, 1068, 4765, 3593, 1088, 4292, 3438, 3752, 3975, 4256,
-    793, 4765, 3593, 1083, 3275, 3754, 4271, 4765, 3593, 4339, 11, 14, 17, 12, 16, 15,
-    13, 65, 66, 67, 64, 68, 4765, 3593, 1226, 822, 3593, 61, 4313, 971, 4765, 3593,
-    4765, 3593, 367, 949, 1150, 1151, 3428, 4601, 4765, 3593, 80, 81, 82, 4613, 4614, 4615,
-    3593, 367, 949, 1150, 1151, 3257, 3285, 3286, 3405, 3428, 4601, 3593, 3759, 621, 4765, 3593,
-    3274, 3271, 3273, 3272, 4765, 3593, 3277, 3279, 232, 338, 360, 3424, 3459, 3754, 3765, 3805,
-    3958, 4350, 4353, 4354, 4765, 3593, 214, 410, 611, 4765, 3593, 3599, 3787, 3785, 394, 3993,
-    5, 1098, 3788, 3593, 358, 604, 1138, 3989, 4314, 4585, 4765, 3593, 62, 63, 3250, 3251,
-    3254, 3651, 4540, 4765, 3593, 76, 366, 3767, 4765, 3593, 1095, 3282, 4245, 4765, 3593, 3733,
-    4829, 3593, 324, 371, 3769, 3772, 4765, 3593, 359, 967, 4363, 4765, 3593, 215, 381, 801,
-    815, 3229, 3629, 4580, 4765, 3593, 939, 4000, 1103, 4322, 4765, 3593, 419, 4267, 4765, 3593,
-    18, 19, 20, 320, 607, 4275, 4333, 4765, 3593, 421, 48, 333, 3403, 3454, 3803, 4920,
-    4765, 3593, 334, 3404, 3456, 3804, 4923, 4765, 3593, 3789, 4594, 603, 605, 606, 4282, 60,
-    365, 3418, 4765, 3595, 972, 339, 766, 3991, 3992, 4820, 4765, 3593, 341, 797, 4320, 4827,
-    4828, 4765, 3593, 1133, 1100, 196, 4765, 3593, 4344, 4317, 4765, 3593, 4345, 4611, 3945, 4608,
-    1128, 4318, 4765, 3593, 222, 935, 1082, 3417, 3427, 3436, 3729, 3753, 4349, 3593, 3402, 4264,
-    3255, 4354, 3802, 768, 4003, 4765, 3593, 3746, 4547, 388, 3712, 3592, 3630, 3713, 3596, 4765,
-    3593, 622, 623, 4360, 3412, 393, 4355, 47, 4352, 404, 349, 242, 241, 3419, 774, 3790,
-    899, 343, 364, 800, 3651, 387, 386, 910, 3990, 4765, 938, 4266, 1063, 1154, 1153, 1065,
-    3408, 198, 3960, 247, 3716, 638, 960, 3593, 812, 3724, 4543, 1079, 3423, 3238, 1145, 598,
-    599, 327, 3434, 3431, 3580, 3734, 908, 74, 39, 209, 321, 406, 417, 600, 906, 1086,
-    1091, 1146, 1148, 3227, 3236, 3288, 3292, 3430, 3448, 3586, 3633, 3714, 3954, 4249, 4279, 4280,
-    4326, 4342, 4545, 4831, 4904, 4910, 203, 219, 342, 4273, 4289, 4233, 4573, 4763, 4888, 4909,
-    4765, 3593, 4754, 4532, 355, 925, 947, 1074, 1144, 1160, 3259, 3447, 3455, 3778, 4303, 4310,
-    4538, 4765, 3593, 4335, 4334, 918, 917, 3593, 83, 250, 428, 669, 826, 973, 1105, 4765,
-    3593, 7, 819, 3644, 3723, 3974, 942, 4006, 3245, 202, 4765, 3593, 592, 593, 594, 3583,
-    3598, 4765, 3593, 4253, 3706, 4599, 400, 200, 920, 4756, 4765, 3593, 4765, 3593, 220, 411,
-    3961, 4765, 3593, 4344, 4915, 4317, 422, 960, 4765, 3593, 4346, 4612, 3947, 3946, 1130, 1129,
-    4610, 4609, 4563, 4562, 4319, 652, 424, 4607, 4765, 3593, 3966, 3964, 3276, 3967, 3965, 4002,
-    3739, 314, 4542, 374, 4765, 3593, 216, 3426, 4269, 4765, 3593, 3764, 3585, 226, 243, 3640,
-    3976, 4258, 4272, 4316, 4546, 4581, 3593, 390, 796, 4331, 4369, 4571, 4765, 3593, 3773, 4252,
-    816, 3780, 4765, 3593, 4348, 4917, 197, 356, 4765, 3593, 3248, 3999, 4760, 655, 3717, 3258,
-    803, 4825, 4826, 3970, 814, 27, 661, 3982, 1215, 4765, 3593, 4260, 3246, 3955, 3593, 391,
-    626, 627, 3735, 3736, 3737, 3593, 43, 3452, 4911, 591, 4765, 3593, 418, 963, 4832, 4765,
-    3593, 625, 391, 398, 399, 794, 807, 3457, 4765, 3593, 323, 3710, 4759, 919, 4765, 3593,
-    0, 38, 49, 639, 776, 777, 778, 780, 787, 788, 799, 955, 965, 1202, 1212, 3249,
-    3289, 3291, 3400, 3401, 3416, 3748, 3768, 3779, 3957, 4307, 4554, 4570, 4836, 4765, 29, 25,
-    4321, 4009, 4765, 3593, 31, 44, 335, 336, 365, 634, 659, 640, 642, 907, 950, 1069,
-    1075, 1232, 3437, 3776, 3777, 3979, 4232, 4340, 4343, 4765, 3593, 373, 4323, 4765, 3593, 4328,
-    3761, 4264, 790, 3757, 4765, 3593, 944, 945, 1101, 1102, 1092, 3636, 3725, 4007, 4890, 4891,
-    4765, 3593, 4278, 4277, 4565, 4564, 4578, 231, 3743, 3744, 4297, 4298, 3987, 928, 3647, 3593,
-    3248, 3433, 3999, 227, 4574, 3593, 34, 1152, 4341, 4918, 36, 3753, 3648, 3593, 4286, 651,
-    650, 4591, 4586, 4590, 4588, 4589, 4587, 4765, 3593, 6, 201, 3749, 4765, 3593, 597, 369,
-    3268, 4304, 4916, 3781, 4262, 4539, 767, 922, 1205, 1204, 4582, 806, 3799, 4371, 4274, 412,
-    3244, 244, 1198, 418, 4905, 3959, 234, 4765, 3593, 3721, 4819, 824, 4765, 3593, 773, 1132,
-    1162, 3758, 4558, 4765, 3593, 3632, 4291, 1156, 632, 4765, 24, 211, 382, 4817, 4818, 4765,
-    3593, 1096, 3978, 609, 825, 1230, 3262, 3260, 4765, 3593, 929, 930, 931, 4012, 4020, 1142,
-    4605, 4557, 4556, 4765, 3593, 213, 236, 3256, 3409, 4290, 4914, 4765, 3593, 1228, 3650, 3270,
-    4765, 3593, 927, 4251, 4559, 969, 4765, 3593, 8, 635, 3462, 4357, 4291, 901, 3593, 3762,
-    340, 795, 3707, 1163, 4759, 207, 3226, 3266, 4616, 4765, 3593, 1093, 1094, 3252, 3253, 802,
-    3594, 4892, 4337, 4765, 3593, 4755, 1227, 608, 215, 415, 3973, 4535, 4765, 3593, 315, 317,
-    318, 379, 4765, 3593, 316, 378, 4765, 3593, 3588, 3439, 9, 601, 3440, 3441, 26, 4893,
-    1143, 4765, 3593, 666, 4899, 4338, 4902, 782, 1072, 4765, 3593, 361, 4765, 3593, 667, 3969,
-    4010, 4247, 4593, 4285, 225, 3643, 1147, 4259, 4913, 4004, 4011, 4284, 4604, 4765, 3593, 4896,
-    4895, 4897, 4894, 26, 811, 4765, 3593, 71, 73, 70, 3593, 1134, 4305, 21, 4765, 3593,
-    940, 3794, 3795, 3796, 4568, 4606, 4765, 3593, 4, 3715, 4765, 3593, 3581, 3421, 3420, 4765,
-    3593, 240, 405, 809, 4541, 3782, 4757, 4239, 4765, 3593, 326, 943, 344, 4008, 1223, 3425,
-    4295, 4925, 4765, 3593, 22, 23, 72, 75, 205, 210, 217, 218, 223, 224, 238, 239,
-    248, 249, 319, 325, 337, 352, 353, 426, 427, 596, 602, 637, 771, 808, 810, 904,
-    912, 932, 933, 966, 1077, 1080, 1085, 1099, 1155, 1159, 1199, 1201, 1203, 1219, 1231, 1236,
-    3224, 3225, 3228, 3237, 3240, 3241, 3242, 3269, 3287, 3458, 3464, 3465, 3466, 3587, 3600, 3638,
-    3726, 3731, 3745, 3755, 3800, 3944, 4022, 4234, 4244, 4257, 4263, 4293, 4548, 4592, 4596, 4603,
-    4764, 4822, 4830, 4976, 4983, 4986, 3589, 395, 923, 4302, 926, 192, 3984, 221, 1089, 1090,
-    194, 970, 4765, 3593, 3418, 3771, 4282, 4765, 3593, 41, 372, 668, 1139, 1225, 1233, 3239,
-    3265, 3413, 3414, 3446, 3449, 4315, 4549, 4550, 4552, 4553, 4813, 4835, 4013, 4579, 3450, 3263,
-    3261, 3747, 3442, 4265, 3264, 4015, 3445, 1, 420, 1141, 1229, 3290, 3415, 3443, 3444, 3732,
-    4014, 4254, 4255, 4308, 4309, 4537, 4551, 4886, 4887, 4765, 3645, 4533, 3764, 3585, 956, 1220,
-    1221, 3407, 3429, 4359, 4584, 4811, 4765, 3593, 3801, 3994, 380, 3722, 4765, 3593, 657, 914,
-    913, 3997, 3593, 4367, 643, 4296, 951, 3998, 4005, 4765, 3593, 3248, 3433, 3999, 3593, 34,
-    1152, 4341, 4918, 36, 35, 3753, 4765, 3593, 4287, 4288, 646, 647, 648, 653, 654, 644,
-    4299, 4300, 649, 952, 953, 645, 3998, 4005, 4765, 3593, 215, 381, 801, 815, 3229, 3629,
-    4580, 4765, 3593, 4000, 939, 4765, 3593, 937, 3972, 4016, 4765, 3593, 375, 624, 628, 779,
-    781, 900, 961, 962, 968, 1131, 1211, 3432, 3730, 3784, 3977, 3956, 4236, 4536, 4600, 4602,
-    4824, 4889, 4901, 4898, 4765, 3593, 33, 610, 3593, 32, 389, 396, 631, 1070, 1206, 3435,
-    3453, 4368, 4765, 3593, 204, 322, 1135, 1214, 4762, 4765, 3593, 4765, 3593, 786, 775, 784,
-    4765, 3593, 595, 1213, 3763, 3985, 4370, 4765, 3593, 4566, 4567, 3983, 4765, 3593, 3, 46,
-    208, 233, 1081, 3981, 4001, 4294, 4595, 4765, 3593, 370, 789, 3711, 3783, 4250, 4544, 78,
-    4765, 3593, 363, 629, 823, 1222, 3410, 4583, 4765, 3593, 614, 615, 616, 613, 612, 1209,
-    1210, 1208, 1207, 4765, 3593, 619, 620, 618, 941, 4270, 4765, 3593, 330, 331, 329, 328,
-    4597, 4812, 3793, 4765, 3593, 30, 3631, 3635, 4347, 4900, 4765, 3593, 237, 924, 1157, 4324,
-    4325, 4765, 3593, 4311, 4289, 4312, 3593, 3775, 4555, 37, 964, 3766, 3727, 4833, 4834, 4765,
-    3593, 785, 798, 946, 1073, 3637, 4903, 4765, 3593, 954, 3704, 3738, 4351, 4765, 3593, 1066,
-    1067, 1068, 4765, 3593, 1088, 4292, 3438, 3752, 3975, 4256, 793, 4765, 3593, 1083, 3275, 3754,
-    4271, 4765, 3593, 4339, 11, 14, 17, 12, 16, 15, 13, 65, 66, 67, 64, 68,
-    4765, 3593, 1226, 822, 3593, 61, 4313, 971, 4765, 3593, 4765, 3593, 367, 949, 1150, 1151,
-    3428, 4601, 4765, 3593, 80, 81, 82, 4613, 4614, 4615, 3593, 367, 949, 1150, 1151, 3257,
-    3285, 3286, 3405, 3428, 4601, 3593, 3759, 621, 4765, 3593, 3274, 3271, 3273, 3272, 4765, 3593,
-    3277, 3279, 232, 338, 360, 3424, 3754, 3765, 3805, 3958, 4350, 4353, 4354, 4765, 3593, 214,
-    410, 611, 4765, 3593, 3599, 3787, 3785, 394, 3993, 5, 1098, 3788, 3593, 358, 604, 1138,
-    3989, 4314, 4585, 4765, 3593, 62, 63, 3250, 3251, 3254, 3651, 4540, 4765, 3593, 76, 366,
-    3767, 4765, 3593, 1095, 3282, 4245, 4765, 3593, 3733, 4829, 3593, 324, 371, 3769, 3772, 4765,
-    3593, 359, 967, 4363, 4765, 3593, 215, 381, 801, 815, 3229, 3629, 4580, 4765, 3593, 939,
-    4000, 1103, 4322, 4765, 3593, 4765, 3593, 18, 19, 20, 320, 607, 4275, 4333, 4765, 3593,
-    421, 48, 333, 3403, 3454, 3803, 4920, 4765, 3593, 334, 3404, 3456, 3804, 4923, 4765, 3593,
-    3789, 4594, 603, 605, 606, 4282, 60, 365, 3418, 4765, 3595, 972, 339, 766, 3991, 3992,
-    4820, 4765, 3593, 341, 797, 4320, 4827, 4828, 4765, 3593, 1133, 1100, 196, 4765, 3593, 4344,
-    4317, 4765, 3593, 4345, 4611, 3945, 4608, 1128, 4318, 4765, 3593, 222, 935, 1082, 3417, 3427,
-    3436, 3729, 3753, 4349, 3593, 3402, 4264, 3255, 4354, 3802, 768, 4003, 4765, 3593, 3746, 4547,
-    388, 3712, 3592, 3630, 3713, 3596, 4765, 3593, 622, 623, 4360, 3412, 393, 4355, 47, 4352,
-    404, 349, 242, 241, 3419, 774, 3790, 899, 343, 364, 800, 3651, 387, 386, 910, 3990,
-    4765, 938, 4266, 1063, 1154, 1153, 1065, 3408, 198, 3960, 247, 3716, 638, 960, 3593, 812,
-    3724, 4543, 1079, 3423, 3238, 1145, 598, 599, 327, 3434, 3431, 3580, 3734, 908, 74, 39,
-    209, 321, 406, 417, 600, 906, 1086, 1091, 1146, 1148, 3227, 3236, 3288, 3292, 3430, 3448,
-    3586, 3633, 3714, 3954, 4249, 4279, 4280, 4326, 4342, 4545, 4831, 4904, 4910, 203, 219, 342,
-    4273, 4289, 4233, 4573, 4763, 4888, 4909, 4765, 3593, 4754, 4532, 355, 925, 947, 1074, 1144,
-    1160, 3259, 3447, 3455, 3778, 4303, 4310, 4538, 4765, 3593, 4335, 4334, 918, 917, 3593, 83,
-    250, 428, 669, 826, 973, 1105, 4765, 3593, 7, 819, 3644, 3723, 3974, 942, 4006, 3245,
-    4765, 3593, 592, 593, 594, 3583, 3598, 4765, 3593, 4253, 3706, 4599, 400, 200, 920, 4756,
-    4765, 3593, 220, 411, 3961, 4765, 3593, 4344, 4915, 4317, 422, 960, 4765, 3593, 4346, 4612,
-    3947, 3946, 1130, 1129, 4610, 4609, 4563, 4562, 4319, 652, 424, 4607, 4765, 3593, 3966, 3964,
-    3276, 3967, 3965, 4002, 3739, 314, 4542, 374, 4765, 3593, 216, 3426, 4269, 4765, 3593, 3764,
-    3585, 226, 243, 3640, 3976, 4258, 4272, 4316, 4546, 4581, 3593, 390, 796, 4331, 4369, 4571,
-    4765, 3593, 3773, 4252, 816, 3780, 4765, 3593, 4348, 4917, 197, 356, 4765, 3593, 3248, 3999,
-    4760, 655, 3717, 3258, 803, 4825, 4826, 3970, 814, 27, 661, 3982, 1215, 4765, 3593, 4260,
-    3246, 3955, 3593, 391, 626, 627, 3735, 3736, 3737, 3593, 43, 3452, 4911, 591, 4765, 3593,
-    418, 963, 4832, 4765, 3593, 625, 391, 398, 399, 794, 807, 3457, 4765, 3593, 323, 3710,
-    4759, 919, 4765, 3593, 0, 38, 49, 639, 776, 777, 778, 780, 787, 788, 799, 955,
-    965, 1202, 1212, 3249, 3289, 3291, 3400, 3401, 3416, 3748, 3768, 3779, 3957, 4307, 4554, 4570,
-    4836, 4765, 29, 25, 4321, 4009, 4765, 3593, 31, 44, 335, 336, 365, 634, 659, 640,
-    642, 907, 950, 1069, 1075, 1232, 3437, 3776, 3777, 3979, 4232, 4340, 4343, 4765, 3593, 373,
-    4323, 4765, 3593, 4328, 3761, 4264, 4765, 3593, 944, 945, 1101, 1102, 1092, 3636, 3725, 4007,
-    4890, 4891, 4765, 3593, 4278, 4277, 4565, 4564, 4578, 231, 3743, 3744, 4297, 4298, 3987, 928,
-    3647, 3593, 3248, 3433, 3999, 227, 4574, 3593, 34, 1152, 4341, 4918, 36, 3753, 3648, 3593,
-    4286, 651, 650, 4591, 4586, 4590, 4588, 4589, 4587, 4765, 3593, 6, 201, 3749, 4765, 3593,
-    903, 902, 4765, 3593, 773, 3758, 1162, 1132, 4765, 3593, 3632, 4291, 1156, 632, 4765, 3277,
-    3279, 3280, 3278, 24, 211, 4361, 3995, 814, 3646, 3595, 4758, 4814, 383, 4816, 385, 4815,
-    384, 905, 4765, 3593, 4276, 423, 3986, 3996, 3591, 3646, 3595, 4758, 958, 4283, 641, 4281,
-    770, 3720, 3283, 3646, 3595, 4758, 42, 3705, 3591, 3646, 3595, 4758, 4364, 936, 3247, 3646,
-    3595, 4758, 45, 3786, 3639, 4356, 4765, 3593, 1093, 1094, 3252, 3253, 802, 3594, 4534, 3962,
-    4765, 3593, 1158, 1071, 4337, 3646, 3595, 4758, 4755, 1227, 608, 2, 313, 407, 4268, 4765,
-    3593, 3588, 3439, 9, 601, 3440, 3441, 3798, 3797, 3988, 212, 3751, 4924, 4921, 4922, 4765,
-    3593, 26, 4893, 1143, 3646, 3595, 4758, 409, 416, 3708, 617, 3646, 3595, 4758, 3770, 401,
-    3971, 3774, 1140, 3980, 3646, 3595, 4758, 1147, 3969, 4246, 3646, 3595, 4758, 71, 73, 70,
-    3593, 1134, 4305, 21, 4765, 3593, 3963, 818, 4765, 3593, 3642, 351, 4919, 332, 416, 3646,
-    3595, 4758, 4021, 4336, 10, 4358, 3463, 820, 791, 792, 821, 4765, 3593, 326, 943, 344,
-    4008, 4765, 3593, 22, 23, 72, 75, 205, 210, 217, 218, 223, 224, 238, 239, 248,
-    249, 319, 325, 337, 352, 353, 426, 427, 596, 602, 637, 771, 808, 810, 904, 912,
-    932, 933, 966, 1077, 1080, 1085, 1099, 1155, 1159, 1199, 1201, 1203, 1219, 1231, 1236, 3224,
-    3225, 3228, 3237, 3240, 3241, 3242, 3269, 3287, 3458, 3464, 3465, 3466, 3587, 3600, 3638, 3726,
-    3731, 3745, 3755, 3800, 3944, 4022, 4234, 4244, 4257, 4263, 4293, 4548, 4592, 4596, 4603, 4764,
-    4822, 4830, 4976, 4983, 4986, 3589, 3590, 813, 4765, 3593, 923, 4302, 926, 192, 395, 3282,
-    4765, 3593, 41, 372, 668, 1139, 1225, 1233, 3239, 3265, 3413, 3414, 3446, 3449, 4315, 4549,
-    4550, 4552, 4553, 4813, 4835, 4013, 4579, 3451, 3263, 3261, 3747, 3442, 4265, 3264, 4015, 3445,
-    1, 4765, 3764, 3585, 1223, 4765, 3593, 948, 4765, 3593, 3801, 3994, 380, 3722, 3593, 657,
-    914, 913, 3997, 3593, 4367, 643, 4296, 951, 3998, 4005, 4765, 3593, 3248, 3433, 3999, 3593,
-    34, 1152, 4341, 4918, 36, 35, 3753, 4765, 3593, 4287, 4288, 646, 647, 648, 653, 654,
-    644, 4299, 4300, 649, 952, 953, 645, 3998, 4005, 4765, 3593, 33, 610, 3593, 375, 402,
-    900, 3784, 3956, 4536, 4765, 3593, 370, 789, 3711, 783, 3582, 3634, 3267, 3791, 4337, 3646,
-    3595, 4758, 4577, 4575, 656, 228, 230, 229, 4761, 4576, 3646, 3595, 4758, 662, 4245, 3591,
-    3646, 3595, 4758, 50, 52, 53, 54, 55, 56, 57, 58, 59, 51, 3646, 3595, 4758,
-    3411, 911, 376, 4365, 4885, 664, 3646, 3595, 4758, 345, 346, 347, 348, 3646, 3595, 4758,
-    350, 408, 3646, 3595, 4758, 957, 193, 28, 3792, 4812, 3756, 3646, 3595, 4758, 4311, 4289,
-    4312, 4765, 3593, 663, 3740, 4765, 3593, 665, 3742, 1104, 4765, 3593, 409, 416, 3708, 3460,
-    3646, 3595, 4758, 3754, 4271, 3646, 3595, 4758, 3706, 362, 4598, 400, 200, 921, 3646, 3595,
-    4758, 1226, 822, 3593, 61, 4313, 971, 817, 769, 397, 3593, 80, 81, 82, 3281, 1064,
-    3593, 4237, 403, 3750, 377, 4765, 3593, 4235, 4823, 4569, 4531, 1087, 630, 4765, 3593, 611,
-    214, 410, 3646, 3595, 4758, 4248, 3641, 3646, 3595, 4758, 4370, 69, 4261, 3709, 3646, 3593,
-    3595, 4758, 3461, 636, 3787, 3785, 394, 3993, 5, 1098, 3788, 3593, 358, 604, 4765, 3593,
-    3651, 3250, 4540, 62, 3593, 3767, 4765, 3593, 1095, 3282, 4245, 4765, 3593, 3733, 4829, 3593,
-    40, 206, 235, 373, 413, 658, 660, 934, 1097, 3649, 4301, 4306, 4327, 4329, 4366, 4560,
-    4912, 4765, 3593, 801, 815, 772, 4580, 3229, 3629, 3646, 4765, 3593, 1149, 3422, 3284, 421,
-    48, 959, 199, 1218, 3646, 3595, 4758, 341, 797, 4320, 4827, 4828, 3646, 3595, 4758, 3988,
-    212, 1234, 3968, 1235, 4765, 3593, 4018, 4019, 4017, 3591, 1133, 1100, 196, 4765, 3593, 4345,
-    4611, 3945, 4608, 1128, 4318, 4765, 3593, 3989, 414, 3593, 388, 3712, 3592, 3630, 3713, 3596,
-    4765, 3593, 1138, 1136, 1224, 245, 1078, 4765, 3593, 4360, 3412, 393, 4355, 47, 4352, 404,
-    349, 242, 241, 3419, 774, 3790, 899, 343, 364, 800, 3651, 387, 386, 910, 3990, 4765,
-    938, 4266, 1063, 1154, 1153, 1065, 3408, 198, 3960, 247, 3716, 638, 960, 3593, 812, 3724,
-    4543, 1079, 3423, 3238, 1145, 598, 599, 327, 3434, 3431, 3580, 3734, 908, 74, 39, 209,
-    321, 406, 417, 600, 906, 1086, 1091, 1146, 1148, 3227, 3236, 3288, 3292, 3430, 3448, 3586,
-    3633, 3714, 3954, 4249, 4279, 4280, 4326, 4342, 4545, 4831, 4904, 4910, 907, 4007, 4273, 4289,
-    4572, 4763, 4765, 3593, 1161, 4765, 3593, 4335, 4334, 918, 917, 3593, 942, 4006, 3245, 4765,
-    3593, 4346, 4612, 3947, 3946, 1130, 1129, 4610, 4609, 4563, 4562, 4319, 652, 424, 4607, 4765,
-    3593, 3966, 3964, 3276, 3967, 3965, 3764, 3585, 226, 392, 425, 915, 916, 3406, 4238, 4332,
-    4362, 4765, 3593, 368, 3597, 4330, 4765, 3593, 3719, 3718, 3258, 805, 804, 4825, 4826, 3970,
-    814, 27, 661, 3982, 1217, 1216, 3646, 3595, 625, 391, 398, 399, 794, 807, 3457, 4765,
-    3593, 323, 3710, 4759, 0, 38, 49, 639, 776, 777, 778, 780, 787, 788, 799, 955,
-    965, 1202, 1212, 3249, 3289, 3291, 3400, 3401, 3416, 3748, 3768, 3779, 3957, 4307, 4554, 4570,
-    4836, 4765, 77, 40, 79, 195, 246, 336, 633, 1076, 1084, 3579, 3584, 3756, 3741, 4231,
-    4561, 4753, 4765, 3593, 4278, 4277, 4565, 4564, 4578, 231, 3743, 3744, 4297, 4298, 3987, 928,
-    3647, 3593, 3248, 3433, 3999, 227, 4574, 3593, 34, 1152, 4341, 4918, 36, 3753, 3648, 3593,
-    4286, 651, 650, 4591, 4586, 4590, 4588, 4589, 4587, 4765, 3593, 6, 201, 3749, 1138, 1137,
-    1224, 1078, 4765, 3593, 3988, 212, 3751, 4924, 4921, 4922, 4765, 3593, 981, 980, 4793, 3614,
-    847, 3864, 1196, 1164, 4793, 3614, 3375, 3378, 3379, 3377, 114, 276, 4849, 500, 4851, 502,
-    4850, 501, 989, 4793, 3614, 4512, 3909, 3670, 4768, 156, 4793, 3614, 1115, 1116, 3330, 3331,
-    878, 3615, 4624, 4026, 3684, 3616, 4779, 4769, 3200, 711, 757, 3935, 4780, 4793, 3614, 3665,
-    4199, 4503, 4780, 4793, 3614, 3931, 3930, 4171, 277, 3858, 4961, 4951, 4952, 4793, 3614, 175,
-    4484, 174, 3614, 1166, 4451, 112, 3616, 4779, 4034, 889, 3684, 3616, 4779, 514, 4051, 3924,
-    4438, 303, 308, 4465, 4988, 3614, 1194, 4793, 3614, 3294, 3859, 3497, 4508, 3892, 3903, 280,
-    3933, 3697, 3923, 104, 4518, 3577, 103, 4517, 3576, 894, 855, 856, 895, 4793, 3614, 560,
-    4424, 4793, 3614, 439, 1031, 455, 563, 4793, 3614, 22, 23, 72, 75, 205, 210, 217,
-    218, 223, 224, 238, 239, 248, 249, 319, 325, 337, 352, 353, 426, 427, 596, 602,
-    637, 771, 808, 810, 904, 912, 932, 933, 966, 1077, 1080, 1085, 1099, 1155, 1159, 1199,
-    1201, 1203, 1219, 1231, 1236, 3224, 3225, 3228, 3237, 3240, 3241, 3242, 3269, 3287, 3458, 3464,
-    3465, 3466, 3587, 3600, 3638, 3726, 3731, 3745, 3755, 3800, 3944, 4022, 4234, 4244, 4257, 4263,
-    4293, 4548, 4592, 4596, 4603, 4764, 4822, 4830, 4976, 4983, 4986, 3608, 883, 4793, 3614, 1015,
-    4450, 1018, 251, 527, 3390, 4793, 3614, 133, 765, 851, 873, 1187, 3188, 3243, 3360, 3489,
-    3491, 3886, 3900, 1057, 4661, 4671, 4672, 4883, 4793, 3614, 3186, 4793, 3614, 1040, 4793, 3614,
-    4223, 4040, 3693, 4226, 4793, 3614, 4529, 4444, 4203, 4210, 4793, 3614, 124, 718, 4793, 3614,
-    490, 541, 978, 3904, 4630, 4793, 3614, 3340, 3884, 4023, 4793, 3614, 1113, 4183, 4186, 4187,
-    4184, 4185, 3684, 4793, 3614, 4948, 4793, 3614, 4462, 4436, 4463, 4793, 3614, 117, 119, 283,
-    451, 467, 488, 533, 537, 984, 1182, 3561, 3806, 3937, 4739, 4774, 864, 880, 4793, 3614,
-    760, 3840, 4793, 3614, 761, 3841, 1127, 4793, 3614, 120, 4212, 4392, 4793, 3614, 3808, 4973,
-    4503, 4793, 3614, 4617, 443, 709, 997, 4793, 3614, 3195, 897, 3614, 168, 4466, 4793, 3614,
-    887, 836, 531, 3614, 3388, 1106, 3614, 3185, 4410, 4156, 4160, 4793, 3614, 4376, 4854, 4691,
-    4617, 1114, 736, 4793, 3614, 4230, 4496, 3575, 740, 465, 700, 3684, 3616, 4779, 3569, 3571,
-    3570, 4793, 3614, 3699, 3332, 4635, 173, 4793, 3614, 1121, 3390, 4391, 4793, 3614, 3837, 4867,
-    3614, 993, 4436, 4700, 4785, 4431, 4793, 3614, 874, 886, 846, 4725, 3234, 3657, 4793, 3614,
-    580, 160, 3910, 3908, 526, 744, 4189, 3614, 4171, 277, 3214, 4038, 3223, 4793, 3614, 1165,
-    1126, 255, 4793, 3614, 858, 3318, 4455, 4793, 3614, 4181, 570, 3614, 3194, 4065, 3832, 3614,
-    511, 3823, 3662, 3824, 3617, 4793, 3614, 4520, 3483, 523, 4510, 159, 4504, 4413, 549, 461,
-    306, 305, 4793, 3614, 1195, 4793, 3614, 4493, 4492, 1014, 1013, 3614, 812, 3724, 4543, 1079,
-    3423, 3238, 1145, 598, 599, 327, 3434, 3431, 3580, 3734, 908, 74, 3430, 4326, 417, 1086,
-    4249, 39, 3236, 3448, 321, 3954, 4342, 1148, 3586, 3714, 3227, 4904, 406, 4831, 906, 3633,
-    4279, 4910, 4545, 1146, 600, 3288, 3292, 209, 1091, 4280, 1030, 4211, 4793, 3614, 454, 3663,
-    3664, 4629, 4793, 3614, 1019, 3683, 4481, 4793, 3614, 726, 521, 512, 513, 433, 3813, 4780,
-    3328, 3492, 4697, 763, 850, 4674, 129, 3398, 3857, 4456, 161, 4881, 4033, 4780, 3834, 3341,
-    3467, 4857, 4858, 885, 116, 759, 4146, 181, 132, 79, 254, 311, 450, 739, 1107, 1112,
-    3601, 3603, 3863, 3842, 4372, 4676, 4753, 4793, 3614, 3194, 4065, 3614, 4873, 4874, 4876, 4875,
-    4877, 4878, 4793, 3614, 4434, 4433, 4685, 4684, 4704, 286, 3843, 3844, 4445, 4446, 4154, 1023,
-    3685, 3614, 1024, 4444, 4529, 3845, 4793, 3614, 4171, 277, 3858, 4961, 4951, 4952, 4793, 3614,
-    552, 4626, 4793, 3614, 4487, 1009, 4387, 522, 589, 4522, 3482, 1006, 4793, 3614, 478, 4494,
-    3618, 4793, 3614, 4970, 4972, 4793, 3614,
+    687, 422, 3975, 5186, 5904, 4577, 5134, 5466, 879, 1067, 1390, 1389, 5515, 929, 4597, 5278,
+    5150, 479, 3944, 273, 1382, 486, 5889, 4796, 261, 5729, 4350, 4505, 5789, 956, 5729, 4350,
+    887, 1309, 1344, 4551, 5489, 5729, 4350, 4395, 5170, 1336, 729, 5729, 27, 234, 442, 5787,
+    5788, 5729, 4350, 1269, 4820, 703, 957, 1421, 3969, 3967, 5729, 4350, 1078, 1079, 1080, 4859,
+    4869, 1320, 5543, 5487, 5486, 5729, 4350, 236, 263, 3960, 4133, 5169, 5900, 5729, 4350, 1418,
+    4418, 3978, 5729, 4350, 1075, 5120, 5491, 1126, 5729, 4350, 9, 732, 4199, 5257, 5170, 1040,
+    4350, 4555, 389, 913, 4485, 1346, 5722, 229, 3921, 3973, 5554, 5729, 4350, 1266, 1267, 3954,
+    3955, 923, 4351, 5875, 5232, 5729, 4350, 5718, 1416, 702, 5729, 4350, 238, 482, 4814, 5460,
+    5729, 4350, 356, 358, 359, 437, 5729, 4350, 357, 436, 5729, 4350, 4344, 4170, 10, 692,
+    4171, 4172, 30, 5876, 1321, 5729, 4350, 770, 5882, 5233, 5885, 897, 1239, 5729, 4350, 412,
+    5729, 4350, 771, 4809, 4857, 5115, 5530, 5163, 250, 4408, 1325, 5131, 5899, 4851, 4858, 5162,
+    5542, 5729, 4350, 5879, 5878, 5880, 5877, 30, 934, 5729, 4350, 83, 85, 82, 4350, 1311,
+    5188, 23, 5729, 4350, 1090, 4592, 4593, 4594, 5500, 5544, 5729, 4350, 5, 4496, 5729, 4350,
+    4334, 4147, 4146, 5729, 4350, 268, 470, 932, 5468, 4578, 5720, 5106, 5729, 4350, 370, 1093,
+    393, 4855, 1410, 4151, 5177, 5915, 5729, 4350, 24, 25, 84, 88, 227, 233, 240, 241,
+    247, 248, 266, 267, 278, 281, 360, 369, 384, 402, 403, 498, 499, 686, 693, 734,
+    883, 931, 933, 1043, 1056, 1082, 1083, 1121, 1245, 1251, 1257, 1272, 1333, 1339, 1383, 1386,
+    1388, 1406, 1422, 1429, 3919, 3920, 3923, 3932, 3937, 3938, 3939, 3976, 4001, 4195, 4203, 4204,
+    4205, 4343, 4359, 4402, 4511, 4517, 4535, 4547, 4604, 4764, 4871, 5101, 5112, 5128, 5136, 5174,
+    5477, 5529, 5533, 5541, 5728, 5794, 5808, 5970, 5979, 5982, 4345, 5729, 4350, 457, 1068, 5184,
+    1073, 213, 4826, 245, 1261, 1262, 215, 1127, 5729, 4350, 4144, 4567, 5160, 5729, 4350, 50,
+    425, 772, 1317, 1412, 1426, 3935, 3972, 4139, 4140, 4177, 4181, 5206, 5479, 5480, 5482, 5483,
+    5783, 5813, 4860, 5512, 4183, 3970, 3968, 4537, 4173, 5140, 3971, 4862, 4176, 1, 488, 1319,
+    1420, 4004, 4141, 4174, 4175, 4519, 4861, 5123, 5124, 5195, 5197, 5463, 5481, 5868, 5869, 5729,
+    4412, 5458, 4557, 4338, 1106, 1407, 1408, 4131, 4156, 5259, 5520, 5781, 5729, 4350, 4605, 4840,
+    438, 4506, 5729, 4350, 758, 1058, 1057, 4843, 4350, 5271, 743, 5178, 1101, 4844, 4852, 5729,
+    4350, 3950, 4161, 4845, 4350, 39, 1330, 5236, 5906, 41, 40, 4544, 5729, 4350, 5165, 5166,
+    746, 747, 748, 753, 754, 744, 5181, 5182, 749, 1102, 1103, 745, 4844, 4852, 5729, 4350,
+    238, 440, 922, 943, 3924, 4391, 5513, 5729, 4350, 4846, 1089, 5729, 4350, 1087, 4812, 4863,
+    5729, 4350, 430, 719, 723, 894, 896, 1039, 1114, 1117, 1123, 1308, 1398, 4160, 4516, 4580,
+    4819, 4790, 5103, 5461, 5537, 5540, 5796, 5871, 5884, 5881, 5729, 4350, 38, 705, 4350, 37,
+    450, 458, 728, 1237, 1393, 4163, 4189, 5274, 5729, 4350, 226, 365, 1312, 1401, 5725, 5729,
+    4350, 5729, 4350, 901, 890, 899, 5729, 4350, 685, 1400, 4556, 4827, 5277, 5729, 4350, 5498,
+    5499, 4825, 5729, 4350, 4, 56, 230, 259, 1252, 4823, 4847, 5176, 5532, 5729, 4350, 423,
+    907, 4491, 4579, 5118, 5473, 92, 5729, 4350, 414, 726, 955, 1409, 4134, 5516, 5729, 4350,
+    709, 710, 711, 708, 707, 1396, 1397, 1395, 1394, 5729, 4350, 714, 715, 713, 1091, 5145,
+    5729, 4350, 374, 375, 373, 372, 5534, 5782, 4591, 5729, 4350, 34, 4394, 4398, 5245, 5883,
+    5729, 4350, 265, 1069, 1337, 5216, 5217, 5729, 4350, 5199, 5167, 5200, 4350, 4571, 5485, 42,
+    1119, 4560, 4512, 5811, 5812, 5729, 4350, 900, 918, 1096, 1240, 4400, 5886, 5729, 4350, 1104,
+    4479, 4527, 5249, 5729, 4350, 1232, 1233, 1234, 5729, 4350, 1260, 5172, 4168, 4543, 4816, 5125,
+    911, 5729, 4350, 1254, 3983, 4545, 5146, 5729, 4350, 5234, 12, 15, 18, 13, 17, 16,
+    14, 77, 78, 79, 76, 80, 5729, 4350, 1414, 950, 4350, 73, 5202, 1128, 5729, 4350,
+    5729, 4350, 420, 1099, 1328, 1329, 4155, 5539, 5729, 4350, 95, 96, 97, 5551, 5552, 5553,
+    4350, 420, 1099, 1328, 1329, 3962, 3999, 4000, 4129, 4155, 5539, 4350, 4552, 716, 5729, 4350,
+    3982, 3979, 3981, 3980, 5729, 4350, 3985, 3989, 258, 386, 411, 4150, 4196, 4545, 4558, 4610,
+    4795, 5248, 5251, 5252, 5729, 4350, 237, 476, 706, 5729, 4350, 4358, 4583, 4581, 456, 4839,
+    6, 1271, 4585, 4350, 408, 697, 1316, 4834, 5205, 5522, 5729, 4350, 74, 75, 3952, 3953,
+    3956, 4419, 5467, 5729, 4350, 90, 419, 4562, 5729, 4350, 1268, 3995, 5113, 5729, 4350, 4520,
+    5805, 4350, 368, 424, 4565, 4568, 5729, 4350, 410, 1122, 5264, 5729, 4350, 238, 440, 922,
+    943, 3924, 4391, 5513, 5729, 4350, 1089, 4846, 1276, 5214, 5729, 4350, 487, 5142, 5729, 4350,
+    20, 21, 22, 362, 701, 5151, 5228, 5729, 4350, 489, 58, 379, 4127, 4191, 4608, 5908,
+    5729, 4350, 380, 4128, 4193, 4609, 5911, 5729, 4350, 4586, 5531, 696, 698, 699, 5160, 71,
+    416, 4144, 5729, 4354, 1129, 388, 874, 4837, 4838, 5790, 5729, 4350, 390, 917, 5212, 5802,
+    5803, 5729, 4350, 1310, 1273, 217, 5729, 4350, 5242, 5209, 5729, 4350, 5243, 5549, 4769, 5546,
+    1304, 5210, 5729, 4350, 246, 1085, 1253, 4143, 4154, 4164, 4515, 4544, 5247, 4350, 4126, 5138,
+    3959, 5252, 4607, 880, 4849, 5729, 4350, 4536, 5476, 449, 4492, 4349, 4393, 4493, 4355, 5729,
+    4350, 717, 718, 5261, 4136, 455, 5254, 57, 5250, 469, 399, 271, 270, 4145, 889, 4587,
+    1038, 392, 415, 920, 4419, 448, 447, 1053, 4835, 5729, 1088, 5141, 1228, 1332, 1331, 1230,
+    4132, 219, 4797, 277, 4497, 737, 1112, 4350, 939, 4508, 5471, 1250, 4149, 3934, 1323, 688,
+    689, 371, 4162, 4158, 4333, 4521, 1050, 87, 44, 231, 364, 471, 484, 690, 1045, 1258,
+    1263, 1324, 1326, 3922, 3931, 4002, 4006, 4157, 4180, 4342, 4396, 4495, 4788, 5117, 5156, 5157,
+    5218, 5238, 5474, 5809, 5888, 5895, 225, 242, 391, 5149, 5167, 5100, 5505, 5726, 5870, 5893,
+    5729, 4350, 5716, 5457, 405, 1072, 1097, 1241, 1322, 1341, 3965, 4178, 4192, 4574, 5185, 5198,
+    5465, 5729, 4350, 5230, 5229, 1063, 1062, 4350, 98, 282, 500, 773, 958, 1130, 1279, 5729,
+    4350, 8, 947, 4411, 4507, 4815, 1092, 4853, 3945, 223, 5729, 4350, 682, 683, 684, 4336,
+    4357, 5729, 4350, 5122, 4483, 5536, 462, 221, 1065, 5719, 5729, 4350, 5729, 4350, 244, 477,
+    4799, 5729, 4350, 5242, 5901, 5209, 491, 1112, 5729, 4350, 5244, 5550, 4771, 4770, 1306, 1305,
+    5548, 5547, 5495, 5494, 5211, 752, 493, 5545, 5729, 4350, 4804, 4802, 3984, 4805, 4803, 4848,
+    4528, 354, 5470, 429, 5729, 4350, 239, 4152, 5144, 5729, 4350, 4557, 4338, 252, 272, 4404,
+    4817, 5130, 5147, 5207, 5475, 5514, 4350, 451, 915, 5225, 5275, 5503, 5729, 4350, 4569, 5121,
+    944, 4576, 5729, 4350, 5246, 5905, 218, 406, 5729, 4350, 3950, 4845, 5723, 756, 4501, 3963,
+    925, 5799, 5800, 4810, 942, 31, 764, 4824, 1402, 5729, 4350, 5132, 3947, 4789, 4350, 453,
+    721, 722, 4522, 4523, 4524, 4350, 52, 4185, 5896, 679, 5729, 4350, 486, 1118, 5810, 5729,
+    4350, 720, 453, 460, 461, 912, 930, 4194, 5729, 4350, 367, 4488, 5722, 1064, 5729, 4350,
+    0, 43, 60, 739, 891, 892, 893, 895, 902, 903, 919, 1105, 1120, 1387, 1399, 3951,
+    4003, 4005, 4124, 4125, 4142, 4538, 4563, 4575, 4794, 5192, 5484, 5502, 5814, 5729, 33, 29,
+    5213, 4856, 5729, 4350, 35, 54, 381, 382, 416, 731, 761, 740, 742, 1046, 1100, 1235,
+    1242, 1425, 4166, 4572, 4573, 4821, 5099, 5235, 5239, 5729, 4350, 428, 5215, 5729, 4350, 5221,
+    4554, 5138, 908, 4550, 5729, 4350, 1094, 1095, 1274, 1275, 1265, 4399, 4510, 4854, 5872, 5873,
+    5729, 4350, 5155, 5154, 5497, 5496, 5510, 257, 4533, 4534, 5179, 5180, 4829, 1076, 4414, 4350,
+    3950, 4161, 4845, 253, 5506, 4350, 39, 1330, 5236, 5906, 41, 4544, 4415, 4350, 5164, 751,
+    750, 5528, 5523, 5527, 5525, 5526, 5524, 5729, 4350, 7, 222, 4540, 5729, 4350, 687, 422,
+    3975, 5186, 5904, 4577, 5134, 5466, 879, 1067, 1390, 1389, 5515, 929, 4597, 5278, 5150, 479,
+    3944, 273, 1382, 486, 5889, 4796, 261, 5729, 4350, 4505, 5789, 956, 5729, 4350, 887, 1309,
+    1344, 4551, 5489, 5729, 4350, 4395, 5170, 1336, 729, 5729, 27, 234, 442, 5787, 5788, 5729,
+    4350, 1269, 4820, 703, 957, 1421, 3969, 3967, 5729, 4350, 1078, 1079, 1080, 4859, 4869, 1320,
+    5543, 5487, 5486, 5729, 4350, 236, 263, 3960, 4133, 5169, 5900, 5729, 4350, 1418, 4418, 3978,
+    5729, 4350, 1075, 5120, 5491, 1126, 5729, 4350, 9, 732, 4199, 5257, 5170, 1040, 4350, 4555,
+    389, 913, 4485, 1346, 5722, 229, 3921, 3973, 5554, 5729, 4350, 1266, 1267, 3954, 3955, 923,
+    4351, 5875, 5232, 5729, 4350, 5718, 1416, 702, 238, 482, 4814, 5460, 5729, 4350, 356, 358,
+    359, 437, 5729, 4350, 357, 436, 5729, 4350, 4344, 4170, 10, 692, 4171, 4172, 30, 5876,
+    1321, 5729, 4350, 770, 5882, 5233, 5885, 897, 1239, 5729, 4350, 412, 5729, 4350, 771, 4809,
+    4857, 5115, 5530, 5163, 250, 4408, 1325, 5131, 5899, 4851, 4858, 5162, 5542, 5729, 4350, 5879,
+    5878, 5880, 5877, 30, 934, 5729, 4350, 83, 85, 82, 4350, 1311, 5188, 23, 5729, 4350,
+    1090, 4592, 4593, 4594, 5500, 5544, 5729, 4350, 5, 4496, 5729, 4350, 4334, 4147, 4146, 5729,
+    4350, 268, 470, 932, 5468, 4578, 5720, 5106, 5729, 4350, 370, 1093, 393, 4855, 1410, 4151,
+    5177, 5915, 5729, 4350, 24, 25, 84, 88, 227, 233, 240, 241, 247, 248, 266, 267,
+    278, 281, 360, 369, 384, 402, 403, 498, 499, 686, 693, 734, 883, 931, 933, 1043,
+    1056, 1082, 1083, 1121, 1245, 1251, 1257, 1272, 1333, 1339, 1383, 1386, 1388, 1406, 1422, 1429,
+    3919, 3920, 3923, 3932, 3937, 3938, 3939, 3976, 4001, 4195, 4203, 4204, 4205, 4343, 4359, 4402,
+    4511, 4517, 4535, 4547, 4604, 4764, 4871, 5101, 5112, 5128, 5136, 5174, 5477, 5529, 5533, 5541,
+    5728, 5794, 5808, 5970, 5979, 5982, 4345, 457, 1068, 5184, 1073, 213, 4826, 245, 1261, 1262,
+    215, 1127, 5729, 4350, 4144, 4567, 5160, 5729, 4350, 50, 425, 772, 1317, 1412, 1426, 3935,
+    3972, 4139, 4140, 4177, 4181, 5206, 5479, 5480, 5482, 5483, 5783, 5813, 4860, 5512, 4183, 3970,
+    3968, 4537, 4173, 5140, 3971, 4862, 4176, 1, 488, 1319, 1420, 4004, 4141, 4174, 4175, 4519,
+    4861, 5123, 5124, 5195, 5197, 5463, 5481, 5868, 5869, 5729, 4412, 5458, 4557, 4338, 1106, 1407,
+    1408, 4131, 4156, 5259, 5520, 5781, 5729, 4350, 4605, 4840, 438, 4506, 5729, 4350, 758, 1058,
+    1057, 4843, 4350, 5271, 743, 5178, 1101, 4844, 4852, 5729, 4350, 3950, 4161, 4845, 4350, 39,
+    1330, 5236, 5906, 41, 40, 4544, 5729, 4350, 5165, 5166, 746, 747, 748, 753, 754, 744,
+    5181, 5182, 749, 1102, 1103, 745, 4844, 4852, 5729, 4350, 238, 440, 922, 943, 3924, 4391,
+    5513, 5729, 4350, 4846, 1089, 5729, 4350, 1087, 4812, 4863, 5729, 4350, 430, 719, 723, 894,
+    896, 1039, 1114, 1117, 1123, 1308, 1398, 4160, 4516, 4580, 4819, 4790, 5103, 5461, 5537, 5540,
+    5796, 5871, 5884, 5881, 5729, 4350, 38, 705, 4350, 37, 450, 458, 728, 1237, 1393, 4163,
+    4189, 5274, 5729, 4350, 226, 365, 1312, 1401, 5725, 5729, 4350, 5729, 4350, 901, 890, 899,
+    5729, 4350, 685, 1400, 4556, 4827, 5277, 5729, 4350, 5498, 5499, 4825, 5729, 4350, 4, 56,
+    230, 259, 1252, 4823, 4847, 5176, 5532, 5729, 4350, 423, 907, 4491, 4579, 5118, 5473, 92,
+    5729, 4350, 414, 726, 955, 1409, 4134, 5516, 5729, 4350, 709, 710, 711, 708, 707, 1396,
+    1397, 1395, 1394, 5729, 4350, 714, 715, 713, 1091, 5145, 5729, 4350, 374, 375, 373, 372,
+    5534, 5782, 4591, 5729, 4350, 34, 4394, 4398, 5245, 5883, 5729, 4350, 265, 1069, 1337, 5216,
+    5217, 5729, 4350, 5199, 5167, 5200, 4350, 4571, 5485, 42, 1119, 4560, 4512, 5811, 5812, 5729,
+    4350, 900, 918, 1096, 1240, 4400, 5886, 5729, 4350, 1104, 4479, 4527, 5249, 5729, 4350, 1232,
+    1233, 1234, 5729, 4350, 1260, 5172, 4168, 4543, 4816, 5125, 911, 5729, 4350, 1254, 3983, 4545,
+    5146, 5729, 4350, 5234, 12, 15, 18, 13, 17, 16, 14, 77, 78, 79, 76, 80,
+    5729, 4350, 1414, 950, 4350, 73, 5202, 1128, 5729, 4350, 5729, 4350, 420, 1099, 1328, 1329,
+    4155, 5539, 5729, 4350, 95, 96, 97, 5551, 5552, 5553, 4350, 420, 1099, 1328, 1329, 3962,
+    3999, 4000, 4129, 4155, 5539, 4350, 4552, 716, 5729, 4350, 3982, 3979, 3981, 3980, 5729, 4350,
+    3985, 3989, 258, 386, 411, 4150, 4545, 4558, 4610, 4795, 5248, 5251, 5252, 5729, 4350, 237,
+    476, 706, 5729, 4350, 4358, 4583, 4581, 456, 4839, 6, 1271, 4585, 4350, 408, 697, 1316,
+    4834, 5205, 5522, 5729, 4350, 74, 75, 3952, 3953, 3956, 4419, 5467, 5729, 4350, 90, 419,
+    4562, 5729, 4350, 1268, 3995, 5113, 5729, 4350, 4520, 5805, 4350, 368, 424, 4565, 4568, 5729,
+    4350, 410, 1122, 5264, 5729, 4350, 238, 440, 922, 943, 3924, 4391, 5513, 5729, 4350, 1089,
+    4846, 1276, 5214, 5729, 4350, 5729, 4350, 20, 21, 22, 362, 701, 5151, 5228, 5729, 4350,
+    489, 58, 379, 4127, 4191, 4608, 5908, 5729, 4350, 380, 4128, 4193, 4609, 5911, 5729, 4350,
+    4586, 5531, 696, 698, 699, 5160, 71, 416, 4144, 5729, 4354, 1129, 388, 874, 4837, 4838,
+    5790, 5729, 4350, 390, 917, 5212, 5802, 5803, 5729, 4350, 1310, 1273, 217, 5729, 4350, 5242,
+    5209, 5729, 4350, 5243, 5549, 4769, 5546, 1304, 5210, 5729, 4350, 246, 1085, 1253, 4143, 4154,
+    4164, 4515, 4544, 5247, 4350, 4126, 5138, 3959, 5252, 4607, 880, 4849, 5729, 4350, 4536, 5476,
+    449, 4492, 4349, 4393, 4493, 4355, 5729, 4350, 717, 718, 5261, 4136, 455, 5254, 57, 5250,
+    469, 399, 271, 270, 4145, 889, 4587, 1038, 392, 415, 920, 4419, 448, 447, 1053, 4835,
+    5729, 1088, 5141, 1228, 1332, 1331, 1230, 4132, 219, 4797, 277, 4497, 737, 1112, 4350, 939,
+    4508, 5471, 1250, 4149, 3934, 1323, 688, 689, 371, 4162, 4158, 4333, 4521, 1050, 87, 44,
+    231, 364, 471, 484, 690, 1045, 1258, 1263, 1324, 1326, 3922, 3931, 4002, 4006, 4157, 4180,
+    4342, 4396, 4495, 4788, 5117, 5156, 5157, 5218, 5238, 5474, 5809, 5888, 5895, 225, 242, 391,
+    5149, 5167, 5100, 5505, 5726, 5870, 5893, 5729, 4350, 5716, 5457, 405, 1072, 1097, 1241, 1322,
+    1341, 3965, 4178, 4192, 4574, 5185, 5198, 5465, 5729, 4350, 5230, 5229, 1063, 1062, 4350, 98,
+    282, 500, 773, 958, 1130, 1279, 5729, 4350, 8, 947, 4411, 4507, 4815, 1092, 4853, 3945,
+    5729, 4350, 682, 683, 684, 4336, 4357, 5729, 4350, 5122, 4483, 5536, 462, 221, 1065, 5719,
+    5729, 4350, 244, 477, 4799, 5729, 4350, 5242, 5901, 5209, 491, 1112, 5729, 4350, 5244, 5550,
+    4771, 4770, 1306, 1305, 5548, 5547, 5495, 5494, 5211, 752, 493, 5545, 5729, 4350, 4804, 4802,
+    3984, 4805, 4803, 4848, 4528, 354, 5470, 429, 5729, 4350, 239, 4152, 5144, 5729, 4350, 4557,
+    4338, 252, 272, 4404, 4817, 5130, 5147, 5207, 5475, 5514, 4350, 451, 915, 5225, 5275, 5503,
+    5729, 4350, 4569, 5121, 944, 4576, 5729, 4350, 5246, 5905, 218, 406, 5729, 4350, 3950, 4845,
+    5723, 756, 4501, 3963, 925, 5799, 5800, 4810, 942, 31, 764, 4824, 1402, 5729, 4350, 5132,
+    3947, 4789, 4350, 453, 721, 722, 4522, 4523, 4524, 4350, 52, 4185, 5896, 679, 5729, 4350,
+    486, 1118, 5810, 5729, 4350, 720, 453, 460, 461, 912, 930, 4194, 5729, 4350, 367, 4488,
+    5722, 1064, 5729, 4350, 0, 43, 60, 739, 891, 892, 893, 895, 902, 903, 919, 1105,
+    1120, 1387, 1399, 3951, 4003, 4005, 4124, 4125, 4142, 4538, 4563, 4575, 4794, 5192, 5484, 5502,
+    5814, 5729, 33, 29, 5213, 4856, 5729, 4350, 35, 54, 381, 382, 416, 731, 761, 740,
+    742, 1046, 1100, 1235, 1242, 1425, 4166, 4572, 4573, 4821, 5099, 5235, 5239, 5729, 4350, 428,
+    5215, 5729, 4350, 5221, 4554, 5138, 5729, 4350, 1094, 1095, 1274, 1275, 1265, 4399, 4510, 4854,
+    5872, 5873, 5729, 4350, 5155, 5154, 5497, 5496, 5510, 257, 4533, 4534, 5179, 5180, 4829, 1076,
+    4414, 4350, 3950, 4161, 4845, 253, 5506, 4350, 39, 1330, 5236, 5906, 41, 4544, 4415, 4350,
+    5164, 751, 750, 5528, 5523, 5527, 5525, 5526, 5524, 5729, 4350, 7, 222, 4540, 5729, 4350,
+    1042, 1041, 5729, 4350, 887, 4551, 1344, 1309, 5729, 4350, 4395, 5170, 1336, 729, 5729, 3985,
+    3989, 3990, 3986, 27, 234, 5262, 4841, 942, 4413, 4354, 5721, 5784, 443, 5786, 445, 5785,
+    444, 1044, 5729, 4350, 5153, 492, 4828, 4842, 4347, 4413, 4354, 5721, 1110, 5161, 741, 5158,
+    882, 4504, 3996, 4413, 4354, 5721, 51, 4480, 4347, 4413, 4354, 5721, 5265, 1086, 3948, 4413,
+    4354, 5721, 55, 4582, 4403, 5256, 5729, 4350, 1266, 1267, 3954, 3955, 923, 4351, 5459, 4800,
+    5729, 4350, 1338, 1238, 5232, 4413, 4354, 5721, 5718, 1416, 702, 3, 353, 472, 5143, 5729,
+    4350, 4344, 4170, 10, 692, 4171, 4172, 4596, 4595, 4833, 235, 4542, 5912, 5909, 5910, 5729,
+    4350, 30, 5876, 1321, 4413, 4354, 5721, 474, 483, 4486, 712, 4413, 4354, 5721, 4566, 464,
+    4811, 4570, 1318, 4822, 4413, 4354, 5721, 1325, 4809, 5114, 4413, 4354, 5721, 83, 85, 82,
+    4350, 1311, 5188, 23, 5729, 4350, 4801, 946, 5729, 4350, 4407, 401, 5907, 376, 483, 4413,
+    4354, 5721, 4870, 5231, 11, 5258, 4200, 948, 909, 910, 949, 5729, 4350, 370, 1093, 393,
+    4855, 5729, 4350, 24, 25, 84, 88, 227, 233, 240, 241, 247, 248, 266, 267, 278,
+    281, 360, 369, 384, 402, 403, 498, 499, 686, 693, 734, 883, 931, 933, 1043, 1056,
+    1082, 1083, 1121, 1245, 1251, 1257, 1272, 1333, 1339, 1383, 1386, 1388, 1406, 1422, 1429, 3919,
+    3920, 3923, 3932, 3937, 3938, 3939, 3976, 4001, 4195, 4203, 4204, 4205, 4343, 4359, 4402, 4511,
+    4517, 4535, 4547, 4604, 4764, 4871, 5101, 5112, 5128, 5136, 5174, 5477, 5529, 5533, 5541, 5728,
+    5794, 5808, 5970, 5979, 5982, 4345, 4346, 940, 5729, 4350, 1068, 5184, 1073, 213, 457, 3995,
+    5729, 4350, 50, 425, 772, 1317, 1412, 1426, 3935, 3972, 4139, 4140, 4177, 4181, 5206, 5479,
+    5480, 5482, 5483, 5783, 5813, 4860, 5512, 4184, 3970, 3968, 4537, 4173, 5140, 3971, 4862, 4176,
+    1, 5729, 4557, 4338, 1410, 5729, 4350, 1098, 5729, 4350, 4605, 4840, 438, 4506, 4350, 758,
+    1058, 1057, 4843, 4350, 5271, 743, 5178, 1101, 4844, 4852, 5729, 4350, 3950, 4161, 4845, 4350,
+    39, 1330, 5236, 5906, 41, 40, 4544, 5729, 4350, 5165, 5166, 746, 747, 748, 753, 754,
+    744, 5181, 5182, 749, 1102, 1103, 745, 4844, 4852, 5729, 4350, 38, 705, 4350, 430, 465,
+    1039, 4580, 4790, 5461, 5729, 4350, 423, 907, 4491, 898, 4335, 4397, 3974, 4589, 5232, 4413,
+    4354, 5721, 5509, 5507, 757, 254, 256, 255, 5724, 5508, 4413, 4354, 5721, 766, 5113, 4347,
+    4413, 4354, 5721, 61, 63, 64, 65, 66, 67, 68, 69, 70, 62, 4413, 4354, 5721,
+    4135, 1054, 432, 5269, 5867, 768, 4413, 4354, 5721, 394, 395, 396, 397, 4413, 4354, 5721,
+    400, 473, 4413, 4354, 5721, 1108, 214, 32, 4590, 5782, 4548, 4413, 4354, 5721, 5199, 5167,
+    5200, 5729, 4350, 767, 4530, 5729, 4350, 769, 4532, 1277, 5729, 4350, 474, 483, 4486, 4197,
+    4413, 4354, 5721, 4545, 5146, 4413, 4354, 5721, 4483, 413, 5535, 462, 221, 1066, 4413, 4354,
+    5721, 1414, 950, 4350, 73, 5202, 1128, 945, 881, 459, 4350, 95, 96, 97, 3994, 1229,
+    4350, 5104, 467, 4541, 434, 5729, 4350, 5102, 5795, 5501, 5455, 1259, 727, 5729, 4350, 706,
+    237, 476, 4413, 4354, 5721, 5116, 4405, 4413, 4354, 5721, 5277, 81, 5133, 4487, 4413, 4350,
+    4354, 5721, 4198, 733, 4583, 4581, 456, 4839, 6, 1271, 4585, 4350, 408, 697, 5729, 4350,
+    4419, 3952, 5467, 74, 4350, 4562, 5729, 4350, 1268, 3995, 5113, 5729, 4350, 4520, 5805, 4350,
+    49, 228, 262, 428, 480, 760, 763, 1084, 1270, 4417, 5183, 5191, 5219, 5222, 5270, 5492,
+    5898, 5729, 4350, 922, 943, 885, 5513, 3924, 4391, 4413, 5729, 4350, 1327, 4148, 3998, 489,
+    58, 1111, 220, 1405, 4413, 4354, 5721, 390, 917, 5212, 5802, 5803, 4413, 4354, 5721, 4833,
+    235, 1427, 4806, 1428, 5729, 4350, 4865, 4866, 4864, 4347, 1310, 1273, 217, 5729, 4350, 5243,
+    5549, 4769, 5546, 1304, 5210, 5729, 4350, 4834, 481, 4350, 449, 4492, 4349, 4393, 4493, 4355,
+    5729, 4350, 1316, 1313, 1411, 275, 1248, 5729, 4350, 5261, 4136, 455, 5254, 57, 5250, 469,
+    399, 271, 270, 4145, 889, 4587, 1038, 392, 415, 920, 4419, 448, 447, 1053, 4835, 5729,
+    1088, 5141, 1228, 1332, 1331, 1230, 4132, 219, 4797, 277, 4497, 737, 1112, 4350, 939, 4508,
+    5471, 1250, 4149, 3934, 1323, 688, 689, 371, 4162, 4158, 4333, 4521, 1050, 87, 44, 231,
+    364, 471, 484, 690, 1045, 1258, 1263, 1324, 1326, 3922, 3931, 4002, 4006, 4157, 4180, 4342,
+    4396, 4495, 4788, 5117, 5156, 5157, 5218, 5238, 5474, 5809, 5888, 5895, 1046, 4854, 5149, 5167,
+    5504, 5726, 5729, 4350, 1343, 5729, 4350, 5230, 5229, 1063, 1062, 4350, 1092, 4853, 3945, 5729,
+    4350, 5244, 5550, 4771, 4770, 1306, 1305, 5548, 5547, 5495, 5494, 5211, 752, 493, 5545, 5729,
+    4350, 4804, 4802, 3984, 4805, 4803, 4557, 4338, 252, 454, 494, 1059, 1061, 4130, 5105, 5227,
+    5263, 5729, 4350, 421, 4356, 5224, 5729, 4350, 4503, 4502, 3963, 927, 926, 5799, 5800, 4810,
+    942, 31, 764, 4824, 1404, 1403, 4413, 4354, 720, 453, 460, 461, 912, 930, 4194, 5729,
+    4350, 367, 4488, 5722, 0, 43, 60, 739, 891, 892, 893, 895, 902, 903, 919, 1105,
+    1120, 1387, 1399, 3951, 4003, 4005, 4124, 4125, 4142, 4538, 4563, 4575, 4794, 5192, 5484, 5502,
+    5814, 5729, 91, 49, 94, 216, 276, 382, 730, 1243, 1255, 4330, 4337, 4548, 4531, 5098,
+    5493, 5714, 5729, 4350, 5155, 5154, 5497, 5496, 5510, 257, 4533, 4534, 5179, 5180, 4829, 1076,
+    4414, 4350, 3950, 4161, 4845, 253, 5506, 4350, 39, 1330, 5236, 5906, 41, 4544, 4415, 4350,
+    5164, 751, 750, 5528, 5523, 5527, 5525, 5526, 5524, 5729, 4350, 7, 222, 4540, 1316, 1315,
+    1411, 1248, 5729, 4350, 4833, 235, 4542, 5912, 5909, 5910, 5729, 4350, 1140, 1139, 5757, 4375,
+    981, 4680, 1380, 1347, 5757, 4375, 4098, 4101, 4102, 4100, 132, 309, 5827, 580, 5829, 582,
+    5828, 581, 1148, 5757, 4375, 5432, 4728, 4443, 5732, 175, 5757, 4375, 1291, 1292, 4047, 4048,
+    1014, 4376, 5563, 4875, 4459, 4377, 5743, 5733, 3891, 818, 864, 4755, 5744, 5757, 4375, 4436,
+    5066, 5423, 5744, 5757, 4375, 4751, 4750, 5036, 310, 4673, 5952, 5942, 5943, 5757, 4375, 195,
+    5404, 194, 4375, 1349, 5369, 130, 4377, 5743, 4883, 1028, 4459, 4377, 5743, 594, 4906, 4744,
+    5356, 343, 348, 5385, 5984, 4375, 1378, 5757, 4375, 4008, 4674, 4243, 5428, 4708, 4721, 315,
+    4753, 4472, 4743, 122, 5438, 4328, 121, 5437, 4327, 1033, 989, 990, 1034, 5757, 4375, 646,
+    5342, 5757, 4375, 513, 1192, 529, 649, 5757, 4375, 24, 25, 84, 88, 227, 233, 240,
+    241, 247, 248, 266, 267, 278, 281, 360, 369, 384, 402, 403, 498, 499, 686, 693,
+    734, 883, 931, 933, 1043, 1056, 1082, 1083, 1121, 1245, 1251, 1257, 1272, 1333, 1339, 1383,
+    1386, 1388, 1406, 1422, 1429, 3919, 3920, 3923, 3932, 3937, 3938, 3939, 3976, 4001, 4195, 4203,
+    4204, 4205, 4343, 4359, 4402, 4511, 4517, 4535, 4547, 4604, 4764, 4871, 5101, 5112, 5128, 5136,
+    5174, 5477, 5529, 5533, 5541, 5728, 5794, 5808, 5970, 5979, 5982, 4367, 1021, 5757, 4375, 1175,
+    5368, 1178, 283, 607, 4114, 5757, 4375, 151, 873, 985, 1008, 1371, 3877, 3940, 4079, 4234,
+    4236, 4702, 4716, 1222, 5605, 5615, 5616, 5865, 5757, 4375, 3875, 5757, 4375, 1201, 5757, 4375,
+    5090, 4889, 4468, 5093, 5757, 4375, 5452, 5362, 5070, 5077, 5757, 4375, 142, 825, 5757, 4375,
+    570, 624, 1136, 4722, 5570, 5757, 4375, 4059, 4700, 4872, 5757, 4375, 1289, 5049, 5052, 5053,
+    5050, 5051, 4459, 5757, 4375, 5939, 5757, 4375, 5381, 5354, 5382, 5757, 4375, 135, 137, 318,
+    525, 542, 568, 613, 618, 1143, 1366, 4312, 4618, 4757, 5696, 5738, 998, 1016, 5757, 4375,
+    867, 4655, 5757, 4375, 868, 4656, 1303, 5757, 4375, 138, 5079, 5303, 5757, 4375, 4620, 5965,
+    5423, 5757, 4375, 5555, 517, 816, 1156, 5757, 4375, 3886, 1036, 4375, 187, 5386, 5757, 4375,
+    1026, 970, 611, 4375, 4112, 1280, 4375, 3873, 5324, 5021, 5025, 5757, 4375, 5283, 5832, 5637,
+    5555, 1290, 843, 5757, 4375, 5097, 5416, 4326, 847, 540, 807, 4459, 4377, 5743, 4320, 4322,
+    4321, 5757, 4375, 4474, 4049, 5576, 192, 5757, 4375, 1297, 4114, 5302, 5757, 4375, 4652, 5847,
+    4375, 1152, 5354, 5646, 5749, 5349, 5757, 4375, 1009, 1025, 980, 5673, 3929, 4427, 5757, 4375,
+    666, 179, 4729, 4726, 606, 851, 5055, 4375, 5036, 310, 3907, 4887, 3916, 5757, 4375, 1348,
+    1302, 287, 5757, 4375, 992, 4035, 5373, 5757, 4375, 5047, 656, 4375, 3885, 4920, 4647, 4375,
+    591, 4637, 4432, 4638, 4378, 5757, 4375, 5440, 4223, 603, 5430, 178, 5424, 5327, 633, 535,
+    346, 345, 5757, 4375, 1379, 5757, 4375, 5413, 5412, 1174, 1173, 4375, 939, 4508, 5471, 1250,
+    4149, 3934, 1323, 688, 689, 371, 4162, 4158, 4333, 4521, 1050, 87, 4157, 5218, 484, 1258,
+    5117, 44, 3931, 4180, 364, 4788, 5238, 1326, 4342, 4495, 3922, 5888, 471, 5809, 1045, 4396,
+    5156, 5895, 5474, 1324, 690, 4002, 4006, 231, 1263, 5157, 1191, 5078, 5757, 4375, 528, 4433,
+    4434, 5569, 5757, 4375, 1179, 4457, 5401, 5757, 4375, 833, 601, 592, 593, 507, 4626, 5744,
+    4045, 4237, 5643, 871, 984, 5618, 147, 4122, 4672, 5374, 180, 5863, 4882, 5744, 4649, 4060,
+    4206, 5835, 5836, 1024, 134, 866, 5009, 202, 150, 94, 286, 351, 524, 846, 1281, 1288,
+    4360, 4362, 4678, 4657, 5279, 5620, 5714, 5757, 4375, 3885, 4920, 4375, 5853, 5854, 5856, 5855,
+    5857, 5858, 5757, 4375, 5352, 5351, 5629, 5628, 5652, 326, 4658, 4659, 5363, 5364, 5019, 1183,
+    4460, 4375, 1184, 5362, 5452, 4660, 5757, 4375, 5036, 310, 4673, 5952, 5942, 5943, 5757, 4375,
+    636, 5565, 5757, 4375, 5407, 1169, 5298, 602, 677, 5442, 4222, 1165, 5757, 4375, 557, 5414,
+    4379, 5757, 4375, 5962, 5964, 5757, 4375, 914, 1047, 4514, 4558, 5801, 5729, 4350, 687, 422,
+    3975, 5186, 5904, 4577, 5134, 5466, 879, 1067, 1390, 1389, 5515, 929, 4597, 5278, 5150, 479,
+    3944, 273, 1382, 486, 5889, 4796, 261, 5729, 4350, 4505, 5789, 956, 5729, 4350, 887, 1309,
+    1344, 4551, 5489, 5729, 4350, 4395, 5170, 1336, 729, 5729, 442, 5787, 5788, 5729, 4350, 703,
+    1269, 3997, 4820, 5729, 4350, 1078, 1079, 1080, 4859, 4869, 1320, 5543, 5487, 5486, 5729, 4350,
+    236, 263, 3960, 4133, 5169, 5900, 5729, 4350, 1418, 4418, 3978, 5729, 4350, 1075, 5120, 5491,
+    1126, 5729, 4350, 9, 732, 4199, 5257, 5170, 1040, 4350, 45, 363, 725, 4159, 4546, 4588,
+    4807, 5204, 5276, 5461, 5538, 5729, 4350, 4555, 389, 913, 4485, 1346, 5722, 4539, 497, 439,
+    5208, 5511, 5267, 4868, 1247, 4768, 5266, 5722, 229, 3921, 1335, 3973, 5203, 5554, 5729, 4350,
+    1266, 1267, 3954, 3955, 923, 4351, 1392, 4353, 1391, 4352, 5875, 5232, 5729, 4350, 5718, 1416,
+    702, 1410, 4564, 5729, 4350, 423, 907, 4491, 4599, 4598, 5729, 4350, 1051, 1109, 3977, 4416,
+    5137, 5515, 5729, 4350, 5729, 4350, 238, 482, 4814, 5460, 5729, 4350, 356, 358, 359, 437,
+    5729, 4350, 440, 922, 943, 3924, 5513, 5729, 4350, 274, 357, 436, 466, 5729, 4350, 4344,
+    4170, 10, 692, 4350, 30, 5876, 1321, 5729, 4350, 5729, 4350, 770, 897, 1239, 1345, 5233,
+    5882, 5885, 5729, 4350, 412, 4526, 5729, 4350, 53, 430, 1047, 1244, 4169, 4339, 4340, 4341,
+    4580, 4832, 4867, 5103, 5729, 4350, 4612, 4774, 771, 4809, 4857, 5115, 5530, 5163, 250, 4408,
+    1325, 5131, 5899, 4851, 4858, 5162, 5542, 5729, 4350, 30, 934, 5876, 5877, 5878, 5879, 5880,
+    5729, 4350, 83, 85, 82, 4350, 1311, 5188, 23, 5729, 4350, 694, 878, 928, 1318, 3963,
+    4498, 4606, 5517, 5729, 4350, 26, 431, 765, 1125, 1278, 4138, 4154, 4544, 5906, 4350, 5729,
+    72, 1107, 5729, 4350, 1090, 4584, 4592, 4201, 5544, 5729, 4350, 5, 4496, 5729, 4350, 4334,
+    4147, 4146, 5729, 4350, 5729, 4350, 268, 470, 932, 5468, 4578, 5720, 5106, 5729, 4350, 370,
+    1093, 393, 4855, 4179, 5173, 1410, 4151, 5177, 5915, 5729, 4350, 4395, 5170, 5729, 4350, 5729,
+    4350, 3966, 3992, 3993, 4350, 213, 215, 245, 457, 1068, 1073, 1127, 1261, 1262, 4826, 5184,
+    5729, 4350, 4144, 4567, 5160, 5729, 4350, 50, 59, 425, 772, 1317, 1412, 1426, 3935, 3972,
+    4139, 4140, 4177, 4181, 5206, 5479, 5480, 5482, 5483, 5783, 5813, 4860, 5512, 4183, 3970, 3968,
+    4537, 4173, 5140, 3971, 4862, 4176, 1, 488, 1319, 1420, 4004, 4141, 4174, 4175, 4519, 4861,
+    5123, 5124, 5194, 5195, 5196, 5197, 5463, 5464, 5481, 5868, 5869, 5729, 4557, 4338, 48, 260,
+    5148, 5729, 4350, 1106, 1407, 1408, 4131, 4156, 5259, 5520, 5781, 5729, 4350, 354, 355, 766,
+    4529, 5729, 4350, 28, 89, 383, 385, 418, 426, 433, 456, 463, 680, 726, 735, 736,
+    759, 875, 888, 904, 941, 1070, 1125, 1231, 1314, 1318, 3963, 3964, 4202, 4397, 4410, 4561,
+    4798, 4818, 5126, 5135, 5159, 5241, 5461, 5540, 5779, 5797, 5798, 5874, 5887, 5729, 4350, 4605,
+    4840, 438, 4506, 5729, 4350, 758, 1058, 1057, 4843, 4350, 5271, 743, 5178, 1101, 4844, 4852,
+    1077, 5729, 4350, 3950, 4161, 4845, 4350, 39, 1330, 5236, 5906, 41, 40, 4544, 5729, 4350,
+    5165, 5166, 746, 747, 748, 753, 754, 744, 5181, 5182, 749, 1102, 1103, 745, 4844, 4852,
+    5729, 4350, 738, 1243, 5518, 5729, 4350, 5165, 5166, 746, 747, 748, 753, 754, 744, 5181,
+    5182, 749, 1102, 1103, 745, 4844, 4852, 5272, 5273, 5729, 4350, 238, 440, 922, 943, 3924,
+    4391, 5513, 5729, 4350, 4846, 1089, 5729, 4350, 1087, 4812, 4863, 5729, 4350, 723, 894, 1113,
+    1114, 1116, 1115, 1117, 1123, 1308, 3936, 4160, 4516, 4819, 5537, 5796, 5871, 5729, 4350, 450,
+    728, 4189, 5274, 5729, 4350, 226, 365, 1312, 1401, 5725, 5729, 4350, 387, 921, 5220, 5729,
+    4350, 685, 1400, 4556, 4827, 5277, 5729, 4350, 5498, 5499, 4825, 5729, 4350, 4, 56, 230,
+    259, 1252, 4823, 4847, 5176, 5532, 5729, 4350, 423, 907, 4491, 951, 1415, 5729, 4350, 709,
+    710, 711, 708, 707, 1396, 1397, 1395, 1394, 5729, 4350, 712, 714, 715, 713, 1091, 5145,
+    5729, 4350, 937, 936, 938, 935, 5729, 4350, 5226, 916, 1413, 5729, 4350, 950, 952, 954,
+    953, 5729, 4350, 374, 375, 373, 372, 5534, 5782, 4591, 5729, 4350, 1256, 4188, 5897, 5729,
+    4350, 34, 427, 4394, 4398, 5245, 5883, 5729, 4350, 265, 1069, 1337, 5216, 5217, 5729, 4350,
+    5199, 5167, 5200, 4350, 4571, 5485, 42, 1119, 4560, 4512, 5811, 5812, 5729, 4350, 918, 1240,
+    4400, 5886, 5729, 4350, 361, 1104, 4479, 4527, 5249, 5729, 4350, 377, 5455, 700, 232, 1055,
+    5143, 5187, 5729, 4350, 5472, 5729, 4350, 1260, 5172, 4168, 4543, 4816, 5125, 911, 5729, 4350,
+    1254, 3983, 4812, 4787, 5521, 1423, 5729, 4350, 4545, 5146, 5729, 4350, 5234, 12, 15, 18,
+    13, 17, 16, 14, 77, 78, 79, 76, 80, 5729, 4350, 496, 1264, 4397, 4509, 5729,
+    4350, 1414, 950, 952, 954, 953, 4350, 73, 5202, 1128, 5729, 4350, 680, 4559, 5729, 4350,
+    5717, 4772, 4525, 5722, 19, 366, 398, 431, 765, 886, 1060, 1093, 1246, 1342, 3946, 4138,
+    4481, 4498, 4549, 4855, 5171, 5237, 5268, 5729, 4350, 420, 1099, 1307, 1328, 1329, 3949, 4155,
+    4401, 5539, 5729, 4350, 95, 96, 97, 5551, 5552, 5553, 4350, 420, 1099, 1328, 1329, 3962,
+    3999, 4000, 4129, 4155, 5539, 4350, 4552, 716, 5127, 5729, 4350, 3982, 3979, 3980, 5729, 4350,
+    3985, 3989, 3990, 3987, 3988, 46, 249, 755, 4331, 4332, 4850, 5114, 5139, 5223, 5253, 5729,
+    4350, 36, 1048, 4420, 4421, 5780, 5729, 4350, 258, 386, 411, 4150, 4196, 4545, 4558, 4610,
+    4795, 5248, 5251, 5252, 5729, 4350, 237, 476, 706, 5729, 4350, 4358, 4583, 4581, 456, 4839,
+    6, 1271, 4585, 4350, 408, 409, 697, 950, 1316, 4153, 4167, 4488, 4834, 5205, 5522, 5729,
+    4350, 74, 75, 3952, 3953, 3956, 4419, 5467, 5729, 4350, 4406, 4808, 5729, 4350, 90, 419,
+    4562, 681, 5462, 5729, 4350, 5729, 4350, 1268, 3995, 5113, 5729, 4350, 2, 269, 5908, 5729,
+    4350, 4520, 5805, 4350, 368, 424, 4565, 4568, 5729, 4350, 251, 762, 3918, 410, 1122, 5264,
+    5729, 4350, 238, 440, 922, 943, 3924, 4391, 5513, 5729, 4350, 485, 1089, 4846, 1276, 5214,
+    5729, 4350, 487, 5142, 5729, 4350, 490, 4499, 4500, 20, 21, 22, 362, 701, 5151, 5228,
+    5729, 4350, 489, 58, 380, 4128, 4193, 4609, 5911, 5729, 4350, 4586, 5531, 5729, 4350, 4602,
+    4603, 4600, 4601, 4766, 4767, 4765, 4350, 906, 905, 4836, 5478, 5729, 4350, 388, 877, 876,
+    1129, 4837, 4838, 5790, 5729, 4350, 390, 917, 5212, 5255, 5260, 5802, 5803, 5729, 4350, 1310,
+    1273, 217, 5729, 4350, 5242, 5209, 5729, 4350, 5243, 5549, 4769, 5546, 1304, 5210, 5729, 4350,
+    679, 5896, 4186, 4187, 279, 280, 5973, 5974, 246, 1085, 1253, 4143, 4154, 4164, 4515, 4544,
+    5247, 4350, 4126, 5138, 3959, 5252, 4607, 880, 4849, 47, 5729, 4350, 4536, 5476, 47, 880,
+    3959, 4126, 4607, 4849, 5138, 5252, 5729, 4350, 5729, 4350, 5261, 4136, 455, 5254, 57, 5250,
+    469, 399, 271, 270, 4145, 889, 4587, 1038, 392, 417, 920, 4419, 448, 447, 1053, 4835,
+    5729, 1088, 5141, 1228, 1332, 1331, 1230, 4132, 219, 4797, 277, 4497, 737, 1112, 5729, 4350,
+    939, 4508, 5471, 1250, 4149, 3934, 1323, 688, 689, 371, 4162, 4158, 4333, 4521, 1050, 87,
+    44, 231, 364, 471, 484, 690, 1045, 1258, 1263, 1324, 1326, 3922, 3931, 4002, 4006, 4157,
+    4180, 4342, 4396, 4495, 4788, 5117, 5156, 5157, 5218, 5238, 5474, 5809, 5888, 5895, 225, 242,
+    391, 5149, 5167, 5100, 5505, 5726, 5870, 5893, 5729, 4350, 5716, 5457, 468, 405, 435, 452,
+    1072, 1097, 1124, 1241, 1322, 1341, 1385, 1419, 3957, 3965, 4178, 4192, 4518, 4574, 4791, 4793,
+    5185, 5198, 5465, 5903, 5729, 4350, 5230, 5229, 1063, 1062, 5729, 4350, 3917, 5152, 93, 5729,
+    4350, 4616, 4613, 4611, 4614, 4617, 4615, 4776, 4773, 4778, 4775, 4779, 4777, 1092, 4853, 3945,
+    223, 5729, 4350, 5189, 5190, 5729, 4350, 462, 4792, 5729, 4350, 5201, 4490, 1249, 1414, 950,
+    5729, 4350, 446, 1071, 3963, 4392, 5126, 5478, 5515, 5798, 5729, 4350, 244, 477, 4799, 5729,
+    4350, 5242, 5901, 5209, 491, 1112, 5729, 4350, 5244, 5550, 4771, 4770, 1306, 1305, 5548, 5547,
+    5495, 5494, 5211, 752, 493, 5545, 5729, 4350, 4804, 4802, 3984, 4805, 4803, 441, 3966, 4554,
+    924, 5168, 4484, 721, 5729, 4350, 4848, 4528, 354, 5470, 429, 5729, 4350, 441, 243, 721,
+    1424, 5729, 4350, 239, 4152, 5144, 5729, 4350, 4608, 5908, 5729, 4350, 4137, 5456, 5519, 5729,
+    4350, 4557, 4338, 252, 451, 704, 915, 3933, 4182, 5129, 5225, 5275, 5503, 5729, 4350, 4482,
+    5913, 5729, 4350, 224, 264, 944, 1049, 4576, 5240, 5804, 5729, 4350, 884, 5914, 4350, 86,
+    446, 695, 724, 726, 1409, 3991, 4127, 4191, 4409, 4830, 4831, 5729, 4350, 475, 1081, 5469,
+    5729, 4350, 218, 406, 5246, 5905, 5729, 4350, 3950, 4845, 5723, 756, 453, 721, 722, 4522,
+    4523, 4524, 4350, 486, 1118, 1417, 4813, 5810, 5729, 4350, 720, 453, 460, 461, 912, 930,
+    4194, 478, 3958, 5729, 4350, 367, 4488, 5722, 1064, 5729, 4350, 0, 43, 60, 739, 891,
+    892, 893, 895, 902, 903, 919, 1105, 1120, 1387, 1399, 3951, 4003, 4005, 4124, 4125, 4142,
+    4538, 4563, 4575, 4794, 5192, 5484, 5502, 5814, 5729, 37, 458, 1236, 1393, 4163, 1340, 5488,
+    5894, 5729, 4350, 33, 29, 691, 5213, 4856, 5729, 4350, 35, 54, 381, 382, 416, 731,
+    761, 740, 742, 1046, 1100, 1235, 1242, 1425, 4166, 4572, 4573, 4821, 5099, 5235, 5239, 5729,
+    4350, 428, 5215, 5729, 4350, 495, 4348, 1334, 4165, 378, 880, 5729, 4350, 4190, 4489, 4494,
+    4550, 5138, 5193, 5221, 4554, 908, 5729, 4350, 1094, 1095, 1274, 1275, 4854, 5872, 5873, 5729,
+    4350, 5155, 5154, 5497, 5496, 5510, 257, 4533, 4534, 5179, 5180, 4829, 1076, 4414, 4350, 3950,
+    4161, 4845, 253, 5506, 4350, 39, 1330, 5236, 5906, 41, 4544, 4415, 4350, 5164, 751, 750,
+    5528, 5523, 5527, 5525, 5526, 5524, 5729, 4350, 5902, 5175, 3961, 5729, 4350, 5164, 751, 750,
+    5528, 5523, 5527, 5525, 5526, 5524, 5729, 4350, 1074, 5119, 5490, 5729, 4350, 7, 222, 4540,
+    5729, 4350, 7, 222, 4540, 5729, 4350,
 };
 
 inline constexpr ClassRow kClasses[kClassCount] = {
-    {2706, 2707, kNoSuperclass, 0, 0}, {2040, 2041, 0, 0, 0}, {1665, 1668, 1, 0, 0},
-    {1407, 1408, 2, 0, 0}, {1526, 1527, 3, 0, 2}, {1240, 1241, 4, 2, 0},
-    {2729, 2730, kNoSuperclass, 2, 4}, {2226, 2227, 6, 6, 0}, {2225, 2228, 7, 6, 1},
-    {1595, 1598, 8, 7, 0}, {1242, 1243, 9, 7, 1}, {1248, 1249, 8, 8, 1},
-    {1250, 1251, kNoSuperclass, 9, 3}, {3072, 3073, 7, 12, 2}, {3074, 3075, 13, 14, 2},
-    {1856, 1857, 14, 16, 1}, {1735, 1736, 15, 17, 0}, {1731, 1732, 16, 17, 0},
-    {1255, 1257, 17, 17, 1}, {1258, 1259, kNoSuperclass, 18, 3}, {1739, 1741, 16, 21, 0},
-    {1966, 1967, 20, 21, 0}, {1270, 1272, 21, 21, 1}, {1998, 2000, 20, 22, 0},
-    {1278, 1280, 23, 22, 1}, {1866, 1867, 20, 23, 0}, {1281, 1283, 25, 23, 1},
-    {1284, 1286, 17, 24, 1}, {1776, 1777, 1, 25, 1}, {1702, 1703, 28, 26, 0},
-    {1289, 1290, 29, 26, 0}, {2389, 2394, 8, 26, 2}, {1291, 1298, 31, 28, 0},
-    {2916, 2917, 0, 28, 3}, {1299, 1300, 33, 31, 0}, {1292, 1293, 34, 31, 0},
-    {1294, 1295, 1, 31, 2}, {1296, 1297, 34, 33, 2}, {1301, 1302, 1, 35, 2},
-    {1303, 1304, 34, 37, 0}, {1305, 1306, 34, 37, 0}, {1307, 1308, 34, 37, 0},
-    {1309, 1310, kNoSuperclass, 37, 4}, {1311, 1312, kNoSuperclass, 41, 6}, {1313, 1314, kNoSuperclass, 47, 5},
-    {1315, 1318, kNoSuperclass, 52, 7}, {1316, 1317, kNoSuperclass, 59, 3}, {1319, 1320, kNoSuperclass, 62, 2},
-    {1321, 1322, kNoSuperclass, 64, 4}, {2401, 2402, kNoSuperclass, 68, 2}, {1326, 1327, 49, 70, 1},
-    {1328, 1329, 49, 71, 1}, {1332, 1333, 50, 72, 1}, {2057, 2058, 8, 73, 0},
-    {1338, 1339, 53, 73, 9}, {2276, 2277, 49, 82, 1}, {2077, 2078, 55, 83, 5},
-    {1340, 1341, 56, 88, 4}, {2315, 2318, 1, 92, 1}, {1366, 1367, 58, 93, 1},
-    {1368, 1369, 58, 94, 1}, {1370, 1371, 58, 95, 2}, {1372, 1374, 3, 97, 5},
-    {1843, 1853, 31, 102, 1}, {1418, 1423, 63, 103, 0}, {1375, 1376, 64, 103, 0},
-    {1431, 1432, 15, 103, 0}, {1377, 1379, 66, 103, 1}, {1381, 1382, 62, 104, 0},
-    {2958, 2960, kNoSuperclass, 104, 4}, {1383, 1384, 69, 108, 2}, {1653, 1654, 1, 110, 1},
-    {1385, 1386, 71, 111, 3}, {1389, 1391, 25, 114, 1}, {1395, 1396, 1, 115, 3},
-    {1392, 1393, 74, 118, 0}, {1397, 1398, kNoSuperclass, 118, 1}, {1399, 1400, 76, 119, 6},
-    {1401, 1402, 76, 125, 3}, {1403, 1404, 76, 128, 6}, {1405, 1406, 79, 134, 1},
-    {2926, 2931, 1, 135, 0}, {1409, 1410, 81, 135, 0}, {1411, 1412, 1, 135, 4},
-    {2059, 2060, 1, 139, 2}, {1413, 1414, 84, 141, 1}, {2820, 2821, 31, 142, 2},
-    {1417, 1433, 86, 144, 3}, {1419, 1420, 64, 147, 0}, {1424, 1425, 88, 147, 0},
-    {1426, 1427, 64, 147, 1}, {1428, 1430, 66, 148, 1}, {1434, 1435, 86, 149, 1},
-    {1444, 1445, 55, 150, 6}, {1974, 1976, 20, 156, 0}, {1449, 1451, 94, 156, 1},
-    {1989, 1991, 20, 157, 0}, {1452, 1454, 96, 157, 1}, {1455, 1457, 96, 158, 1},
-    {1458, 1459, kNoSuperclass, 159, 3}, {2333, 2336, 1, 162, 0}, {1460, 1461, 100, 162, 1},
-    {1462, 1471, 1, 163, 4}, {1463, 1464, 102, 167, 0}, {1465, 1466, 103, 167, 1},
-    {1467, 1468, 102, 168, 1}, {1469, 1470, 105, 169, 2}, {1472, 1473, 51, 171, 1},
-    {1942, 1945, 63, 172, 0}, {1946, 1947, 108, 172, 0}, {1798, 1799, 109, 172, 1},
-    {1474, 1475, 110, 173, 2}, {1482, 1484, 25, 175, 1}, {1544, 1545, 2, 176, 1},
-    {1485, 1486, 113, 177, 1}, {1489, 1490, 55, 178, 1}, {1487, 1488, 115, 179, 1},
-    {1491, 1492, kNoSuperclass, 180, 4}, {1493, 1494, kNoSuperclass, 184, 3}, {1495, 1496, kNoSuperclass, 187, 2},
-    {1499, 1502, kNoSuperclass, 189, 1}, {1500, 1501, kNoSuperclass, 190, 1}, {1896, 1897, kNoSuperclass, 191, 3},
-    {1503, 1504, 122, 194, 1}, {3043, 3044, 0, 195, 0}, {1546, 1547, 124, 195, 1},
-    {1505, 1506, 125, 196, 0}, {1510, 1512, 25, 196, 1}, {1515, 1516, kNoSuperclass, 197, 1},
-    {1513, 1514, 128, 198, 3}, {1517, 1518, 64, 201, 0}, {1519, 1521, 66, 201, 1},
-    {2419, 2432, kNoSuperclass, 202, 2}, {1524, 1525, 132, 204, 2}, {1528, 1529, 1, 206, 3},
-    {1530, 1531, 49, 209, 2}, {1985, 1986, 20, 211, 0}, {1534, 1536, 136, 211, 1},
-    {1537, 1539, 25, 212, 1}, {1540, 1543, 53, 213, 0}, {1541, 1542, 9, 213, 2},
-    {1553, 1554, kNoSuperclass, 215, 0}, {1550, 1551, 141, 215, 2}, {1557, 1558, 141, 217, 2},
-    {1555, 1556, 143, 219, 3}, {1559, 1560, 141, 222, 3}, {1561, 1562, 141, 225, 2},
-    {1566, 1572, kNoSuperclass, 227, 7}, {1567, 1568, kNoSuperclass, 234, 5}, {1569, 1570, kNoSuperclass, 239, 2},
-    {1576, 1578, kNoSuperclass, 241, 4}, {2712, 2714, 8, 245, 0}, {1587, 1588, 151, 245, 4},
-    {1581, 1582, 152, 249, 0}, {1583, 1584, 152, 249, 2}, {1585, 1586, 152, 251, 0},
-    {2220, 2221, kNoSuperclass, 251, 2}, {1593, 1594, 156, 253, 1}, {1601, 1603, 17, 254, 1},
-    {1604, 1605, 156, 255, 2}, {1606, 1608, 25, 257, 1}, {1611, 1613, 25, 258, 1},
-    {1614, 1615, kNoSuperclass, 259, 3}, {1621, 1622, 9, 262, 0}, {1631, 1632, 9, 262, 8},
-    {1635, 1636, 43, 270, 2}, {1642, 1643, 64, 272, 1}, {1644, 1646, 66, 273, 1},
-    {1647, 1648, 55, 274, 12}, {1649, 1650, 55, 286, 9}, {1651, 1652, 152, 295, 0},
-    {2790, 2791, 1, 295, 0}, {1655, 1656, 171, 295, 1}, {1658, 1659, kNoSuperclass, 296, 5},
-    {1660, 1661, 64, 301, 0}, {1662, 1664, 66, 301, 1}, {1666, 1667, 82, 302, 3},
-    {2378, 2381, kNoSuperclass, 305, 1}, {1669, 1676, 177, 306, 3}, {1670, 1673, kNoSuperclass, 309, 2},
-    {1671, 1672, kNoSuperclass, 311, 3}, {1674, 1675, kNoSuperclass, 314, 2}, {1680, 1682, 21, 316, 1},
-    {1684, 1685, kNoSuperclass, 317, 2}, {1686, 1687, 1, 319, 2}, {1688, 1689, 49, 321, 3},
-    {1690, 1694, kNoSuperclass, 324, 3}, {1691, 1692, kNoSuperclass, 327, 2}, {1697, 1698, 29, 329, 0},
-    {1778, 1779, kNoSuperclass, 329, 4}, {1699, 1700, 189, 333, 0}, {1701, 1704, 35, 333, 0},
-    {3000, 3001, 40, 333, 1}, {1705, 1706, 192, 334, 1}, {1708, 1709, 189, 335, 0},
-    {1710, 1711, kNoSuperclass, 335, 7}, {1712, 1713, 1, 342, 1}, {1847, 1848, 63, 343, 0},
-    {1717, 1718, 197, 343, 0}, {1849, 1850, 15, 343, 0}, {1719, 1720, 199, 343, 0},
-    {1733, 1734, 63, 343, 0}, {1737, 1738, 201, 343, 0}, {1724, 1725, 202, 343, 0},
-    {1726, 1728, 20, 343, 1}, {1729, 1730, 201, 344, 1}, {2349, 2351, 31, 345, 0},
-    {1742, 1745, 206, 345, 1}, {1748, 1749, kNoSuperclass, 346, 3}, {1750, 1751, kNoSuperclass, 349, 17},
-    {1752, 1753, kNoSuperclass, 366, 3}, {1754, 1755, 122, 369, 0}, {1759, 1760, 64, 369, 2},
-    {2424, 2425, 6, 371, 0}, {2440, 2441, 213, 371, 0}, {1763, 1764, 214, 371, 11},
-    {1769, 1770, 214, 382, 5}, {1772, 1774, 14, 387, 4}, {2360, 2361, kNoSuperclass, 391, 1},
-    {2354, 2355, 218, 392, 0}, {1780, 1781, 219, 392, 0}, {2356, 2357, 218, 392, 0},
-    {1782, 1783, 221, 392, 0}, {2368, 2369, 218, 392, 0}, {1784, 1785, 223, 392, 0},
-    {1786, 1788, 94, 392, 1}, {1789, 1791, 96, 393, 1}, {2003, 2004, 20, 394, 0},
-    {1792, 1794, 227, 394, 1}, {1795, 1800, 124, 395, 2}, {1796, 1797, 229, 397, 2},
-    {2146, 2147, 124, 399, 0}, {1801, 1802, 231, 399, 1}, {1803, 1805, 23, 400, 1},
-    {1964, 1965, 202, 401, 0}, {1807, 1809, 234, 401, 2}, {1994, 1995, 20, 403, 0},
-    {1810, 1812, 236, 403, 1}, {1813, 1815, 25, 404, 1}, {1816, 1818, 23, 405, 1},
-    {1821, 1823, 25, 406, 1}, {1824, 1826, 21, 407, 1}, {1868, 1869, 214, 408, 2},
-    {1830, 1831, 242, 410, 8}, {2972, 2977, 53, 418, 0}, {1834, 1835, 244, 418, 0},
-    {1836, 1837, 63, 418, 0}, {1844, 1845, 63, 418, 2}, {1854, 1855, 214, 420, 2},
-    {1858, 1859, 81, 422, 1}, {1860, 1861, 113, 423, 2}, {1862, 1863, 55, 425, 2},
-    {1864, 1865, 202, 427, 0}, {1877, 1878, 43, 427, 3}, {1880, 1881, 63, 430, 0},
-    {1883, 1884, 9, 430, 0}, {1886, 1888, 25, 430, 1}, {1889, 1891, 25, 431, 1},
-    {2180, 2181, kNoSuperclass, 432, 1}, {1892, 1893, 258, 433, 3}, {1898, 1899, 122, 436, 0},
-    {1902, 1903, 122, 436, 0}, {1904, 1905, 122, 436, 0}, {1906, 1907, 122, 436, 0},
-    {2961, 2962, 171, 436, 2}, {1908, 1909, 264, 438, 2}, {1910, 1915, 124, 440, 1},
-    {1911, 1912, 1, 441, 1}, {1913, 1914, 124, 442, 2}, {1916, 1917, 268, 444, 0},
-    {1918, 1919, 266, 444, 2}, {2156, 2157, 171, 446, 1}, {1920, 1921, 271, 447, 0},
-    {1922, 1923, 271, 447, 1}, {2849, 2850, kNoSuperclass, 448, 1}, {1924, 1925, 274, 449, 6},
-    {1934, 1936, 136, 455, 1}, {1938, 1939, 197, 456, 0}, {1940, 1941, 199, 456, 0},
-    {1943, 1944, 108, 456, 0}, {1948, 1951, 177, 456, 1}, {1949, 1950, 1, 457, 5},
-    {1952, 1953, 1, 462, 1}, {1954, 1955, 1, 463, 3}, {1956, 1958, 227, 466, 1},
-    {1961, 1963, 23, 467, 1}, {1972, 1973, 202, 468, 0}, {1977, 1979, 17, 468, 1},
-    {1980, 1982, 21, 469, 1}, {1983, 1984, 202, 470, 0}, {1987, 1988, 202, 470, 0},
-    {1992, 1993, 202, 470, 0}, {1996, 1997, 202, 470, 0}, {2001, 2002, 202, 470, 0},
-    {2005, 2006, 214, 470, 15}, {2009, 2010, 64, 485, 1}, {2012, 2013, 258, 486, 4},
-    {2014, 2015, 63, 490, 0}, {2016, 2017, 15, 490, 0}, {2023, 2024, 9, 490, 0},
-    {2025, 2027, 298, 490, 1}, {2028, 2030, 23, 491, 1}, {2031, 2032, 258, 492, 3},
-    {2403, 2404, kNoSuperclass, 495, 2}, {2033, 2034, 303, 497, 5}, {2044, 2045, 1, 502, 1},
-    {2035, 2036, 305, 503, 0}, {2703, 2704, kNoSuperclass, 503, 2}, {2038, 2039, 307, 505, 4},
-    {2042, 2043, 308, 509, 4}, {2047, 2050, 31, 513, 3}, {2048, 2049, kNoSuperclass, 516, 3},
-    {2229, 2230, kNoSuperclass, 519, 0}, {2055, 2056, 312, 519, 2}, {2064, 2066, 25, 521, 1},
-    {2069, 2071, 25, 522, 1}, {2075, 2076, 258, 523, 5}, {2079, 2080, 69, 528, 1},
-    {2082, 2083, 53, 529, 6}, {3033, 3035, kNoSuperclass, 535, 8}, {2085, 2086, 319, 543, 1},
-    {2087, 2088, kNoSuperclass, 544, 2}, {2092, 2094, 94, 546, 1}, {2095, 2096, 55, 547, 8},
-    {2097, 2098, 152, 555, 1}, {2099, 2101, 23, 556, 1}, {2107, 2108, kNoSuperclass, 557, 5},
-    {2109, 2110, 122, 562, 0}, {2112, 2113, kNoSuperclass, 562, 3}, {2117, 2119, 23, 565, 1},
-    {2120, 2121, kNoSuperclass, 566, 2}, {2122, 2129, 1, 568, 4}, {2123, 2124, 331, 572, 0},
-    {2125, 2126, 331, 572, 1}, {2127, 2128, 331, 573, 6}, {2130, 2131, 331, 579, 5},
-    {2132, 2133, 335, 584, 4}, {2134, 2137, 2, 588, 2}, {2138, 2139, 29, 590, 0},
-    {2141, 2142, 312, 590, 2}, {2143, 2144, kNoSuperclass, 592, 5}, {2162, 2163, 0, 597, 2},
-    {2164, 2171, kNoSuperclass, 599, 1}, {2165, 2166, kNoSuperclass, 600, 2}, {2395, 2396, kNoSuperclass, 602, 3},
-    {2167, 2168, 344, 605, 1}, {2172, 2173, kNoSuperclass, 606, 3}, {2174, 2175, kNoSuperclass, 609, 2},
-    {2176, 2177, kNoSuperclass, 611, 4}, {2178, 2179, kNoSuperclass, 615, 1}, {2182, 2183, kNoSuperclass, 616, 2},
-    {2190, 2191, 258, 618, 5}, {2184, 2185, 351, 623, 6}, {2186, 2187, 277, 629, 2},
-    {2188, 2189, 278, 631, 0}, {2192, 2193, 351, 631, 7}, {2194, 2195, 64, 638, 0},
-    {2196, 2198, 66, 638, 1}, {2199, 2203, 147, 639, 3}, {2209, 2210, kNoSuperclass, 642, 1},
-    {2212, 2214, 25, 643, 1}, {2387, 2388, 8, 644, 0}, {2989, 2990, 361, 644, 5},
-    {2217, 2218, 362, 649, 3}, {2234, 2236, 147, 652, 4}, {2246, 2247, 11, 656, 1},
-    {2249, 2250, 2, 657, 3}, {2251, 2252, 2, 660, 4}, {2253, 2254, 1, 664, 1},
-    {2255, 2256, 125, 665, 0}, {2257, 2258, 109, 665, 0}, {2259, 2260, 258, 665, 9},
-    {2261, 2262, 362, 674, 1}, {2263, 2264, kNoSuperclass, 675, 5}, {2265, 2266, kNoSuperclass, 680, 4},
-    {2267, 2268, 229, 684, 2}, {2271, 2273, 23, 686, 1}, {2274, 2275, kNoSuperclass, 687, 8},
-    {2278, 2279, 124, 695, 1}, {2280, 2281, 9, 696, 1}, {2285, 2286, 214, 697, 5},
-    {2288, 2289, 9, 702, 1}, {2290, 2293, kNoSuperclass, 703, 8}, {2291, 2292, kNoSuperclass, 711, 3},
-    {2299, 2300, kNoSuperclass, 714, 2}, {2296, 2297, 384, 716, 4}, {2301, 2302, 384, 720, 1},
-    {2303, 2305, 64, 721, 2}, {2307, 2309, 94, 723, 1}, {2310, 2312, 96, 724, 1},
-    {2313, 2314, 69, 725, 4}, {2321, 2322, 1, 729, 2}, {2319, 2320, 391, 731, 1},
-    {2323, 2324, 249, 732, 0}, {2325, 2326, 64, 732, 0}, {2327, 2329, 66, 732, 1},
-    {2339, 2340, 100, 733, 2}, {2341, 2342, 100, 735, 3}, {2343, 2344, 231, 738, 1},
-    {2345, 2346, 84, 739, 2}, {2347, 2348, 3, 741, 1}, {2352, 2353, 19, 742, 7},
-    {2364, 2365, 218, 749, 0}, {2358, 2359, 402, 749, 0}, {2362, 2363, 402, 749, 0},
-    {2366, 2367, 402, 749, 0}, {2370, 2371, kNoSuperclass, 749, 4}, {2374, 2375, 406, 753, 4},
-    {2379, 2380, kNoSuperclass, 757, 1}, {2384, 2385, 361, 758, 3}, {2390, 2391, 344, 761, 0},
-    {2399, 2400, 258, 761, 4}, {2406, 2407, 8, 765, 4}, {2408, 2409, 9, 769, 3},
-    {2410, 2411, 9, 772, 2}, {2415, 2416, 35, 774, 0}, {2417, 2418, 279, 774, 0},
-    {2777, 2778, 132, 774, 0}, {2420, 2421, 417, 774, 3}, {2422, 2423, kNoSuperclass, 777, 4},
-    {2426, 2427, kNoSuperclass, 781, 5}, {2428, 2429, 417, 786, 2}, {2430, 2431, kNoSuperclass, 788, 3},
-    {2435, 2436, 417, 791, 2}, {2437, 2438, 417, 793, 2}, {2439, 2442, 214, 795, 1},
-    {2443, 2444, 417, 796, 2}, {2446, 2447, 417, 798, 5}, {2448, 2450, 21, 803, 1},
-    {2451, 2453, 31, 804, 2}, {2457, 2459, 136, 806, 1}, {2463, 2464, 386, 807, 1},
-    {2465, 2466, 386, 808, 1}, {2467, 2468, 386, 809, 1}, {2470, 2471, 386, 810, 1},
-    {2472, 2473, 386, 811, 1}, {2474, 2475, 386, 812, 1}, {2476, 2477, 29, 813, 0},
-    {2478, 2479, 64, 813, 1}, {2480, 2482, 66, 814, 1}, {2483, 2489, 64, 815, 1},
-    {2484, 2485, 64, 816, 0}, {2486, 2488, 66, 816, 1}, {2491, 2492, 68, 817, 1},
-    {2495, 2496, 55, 818, 2}, {2493, 2494, 444, 820, 3}, {2497, 2498, 71, 823, 3},
-    {2499, 2500, 82, 826, 7}, {2519, 2520, kNoSuperclass, 833, 4}, {2522, 2523, 319, 837, 2},
-    {2524, 2525, kNoSuperclass, 839, 6}, {2526, 2527, 214, 845, 2}, {2532, 2533, 88, 847, 1},
-    {2528, 2529, 452, 848, 5}, {2534, 2535, 452, 853, 8}, {2698, 2699, 6, 861, 0},
-    {2634, 2635, 455, 861, 2}, {2540, 2545, 456, 863, 0}, {2552, 2557, 455, 863, 2},
-    {2564, 2565, 458, 865, 1}, {2560, 2561, 459, 866, 1}, {2562, 2563, 458, 867, 2},
-    {2566, 2567, 458, 869, 1}, {2568, 2569, 458, 870, 2}, {2570, 2571, 458, 872, 1},
-    {2572, 2573, 459, 873, 0}, {2574, 2575, 458, 873, 1}, {2578, 2589, 455, 874, 1},
-    {2579, 2580, 467, 875, 1}, {2581, 2582, 467, 876, 1}, {2583, 2584, 467, 877, 1},
-    {2585, 2586, 467, 878, 2}, {2587, 2588, 467, 880, 1}, {2590, 2591, 467, 881, 1},
-    {2592, 2593, 467, 882, 1}, {2594, 2595, 467, 883, 3}, {2600, 2603, 455, 886, 0},
-    {2601, 2602, 476, 886, 3}, {2604, 2605, 477, 889, 4}, {2606, 2607, 476, 893, 2},
-    {2608, 2609, 476, 895, 3}, {2610, 2611, 476, 898, 2}, {2612, 2613, 476, 900, 2},
-    {2614, 2615, 476, 902, 6}, {2616, 2617, 483, 908, 1}, {2618, 2619, 477, 909, 2},
-    {2620, 2621, 476, 911, 2}, {2630, 2631, 476, 913, 2}, {2632, 2633, 476, 915, 2},
-    {2636, 2641, 455, 917, 1}, {2637, 2638, 489, 918, 1}, {2639, 2640, 489, 919, 1},
-    {2642, 2643, 476, 920, 2}, {2644, 2645, 476, 922, 2}, {2648, 2649, 476, 924, 5},
-    {2654, 2659, 456, 929, 0}, {2670, 2671, 461, 929, 0}, {2672, 2673, 490, 929, 1},
-    {2676, 2677, 476, 930, 2}, {2678, 2679, 476, 932, 2}, {2682, 2683, 459, 934, 0},
-    {2686, 2687, 476, 934, 4}, {2688, 2689, 476, 938, 2}, {2690, 2691, 476, 940, 5},
-    {2694, 2695, 476, 945, 2}, {2700, 2701, kNoSuperclass, 947, 2}, {2702, 2705, kNoSuperclass, 949, 4},
-    {2708, 2709, kNoSuperclass, 953, 2}, {2715, 2716, 264, 955, 2}, {2718, 2719, 303, 957, 5},
-    {2720, 2721, 71, 962, 2}, {2722, 2723, 71, 964, 2}, {2726, 2727, 64, 966, 1},
-    {2731, 2732, 110, 967, 1}, {2733, 2734, 444, 968, 1}, {2736, 2737, 156, 969, 2},
-    {2741, 2743, 23, 971, 1}, {2744, 2745, 9, 972, 18}, {2746, 2747, kNoSuperclass, 990, 3},
-    {2748, 2749, kNoSuperclass, 993, 6}, {2751, 2752, 1, 999, 3}, {2755, 2757, 17, 1002, 1},
-    {2759, 2763, 9, 1003, 2}, {2760, 2761, 214, 1005, 4}, {2765, 2766, kNoSuperclass, 1009, 5},
-    {2767, 2768, 506, 1014, 0}, {2769, 2770, 525, 1014, 0}, {2771, 2772, 1, 1014, 1},
-    {2781, 2782, 86, 1015, 5}, {2783, 2784, 64, 1020, 1}, {2785, 2787, 66, 1021, 1},
-    {2788, 2789, 274, 1022, 3}, {2792, 2793, 214, 1025, 3}, {2795, 2796, 214, 1028, 3},
-    {2797, 2803, 86, 1031, 2}, {2800, 2802, 25, 1033, 1}, {2804, 2807, 9, 1034, 5},
-    {2811, 2812, 214, 1039, 10}, {2822, 2823, 15, 1049, 0}, {2813, 2815, 538, 1049, 1},
-    {2824, 2825, 71, 1050, 1}, {2828, 2830, 23, 1051, 1}, {2831, 2837, 64, 1052, 1},
-    {2832, 2833, 64, 1053, 4}, {2834, 2836, 66, 1057, 1}, {2844, 2845, 31, 1058, 2},
-    {2842, 2843, 545, 1060, 2}, {2846, 2847, 244, 1062, 4}, {2859, 2860, 31, 1066, 0},
-    {2848, 2851, 548, 1066, 1}, {2852, 2853, 549, 1067, 0}, {2885, 2886, 548, 1067, 0},
-    {2854, 2855, 551, 1067, 1}, {2856, 2857, 552, 1068, 0}, {2861, 2862, 546, 1068, 1},
-    {2863, 2864, 554, 1069, 2}, {2865, 2868, kNoSuperclass, 1071, 1}, {2866, 2867, 53, 1072, 5},
-    {2881, 2882, 556, 1077, 0}, {2869, 2870, 558, 1077, 6}, {2871, 2872, 558, 1083, 3},
-    {2873, 2876, 558, 1086, 6}, {2874, 2875, 561, 1092, 1}, {2877, 2878, 558, 1093, 6},
-    {2879, 2880, 563, 1099, 1}, {2883, 2884, 558, 1100, 3}, {2887, 2888, 546, 1103, 1},
-    {2889, 2890, 566, 1104, 2}, {2891, 2892, 546, 1106, 0}, {2893, 2894, 549, 1106, 0},
-    {2899, 2900, 545, 1106, 0}, {2895, 2896, 570, 1106, 0}, {2897, 2898, 304, 1106, 16},
-    {2901, 2902, 53, 1122, 3}, {2903, 2904, 572, 1125, 4}, {2905, 2906, 549, 1129, 0},
-    {2907, 2908, 551, 1129, 2}, {2909, 2910, 576, 1131, 2}, {2912, 2913, 28, 1133, 0},
-    {2914, 2915, 506, 1133, 0}, {2918, 2919, 579, 1133, 0}, {2920, 2921, 152, 1133, 2},
-    {2924, 2925, 229, 1135, 1}, {2927, 2928, 264, 1136, 4}, {2965, 2966, 81, 1140, 2},
-    {2932, 2933, 584, 1142, 2}, {2934, 2935, 584, 1144, 1}, {2942, 2943, 177, 1145, 2},
-    {2944, 2945, kNoSuperclass, 1147, 4}, {2948, 2949, kNoSuperclass, 1151, 2}, {2952, 2953, kNoSuperclass, 1153, 1},
-    {2950, 2951, 590, 1154, 8}, {2956, 2957, kNoSuperclass, 1162, 1}, {2963, 2964, 171, 1163, 5},
-    {2967, 2969, 21, 1168, 1}, {2970, 2971, 177, 1169, 1}, {2975, 2976, 298, 1170, 0},
-    {2978, 2979, 55, 1170, 10}, {2980, 2981, kNoSuperclass, 1180, 2}, {2982, 2983, kNoSuperclass, 1182, 2},
-    {2986, 2988, 236, 1184, 1}, {2993, 2994, 19, 1185, 5}, {2995, 2998, 452, 1190, 8},
-    {2996, 2997, 452, 1198, 0}, {3002, 3003, 1, 1198, 3}, {3004, 3005, 604, 1201, 2},
-    {3007, 3012, 177, 1203, 3}, {3008, 3009, 223, 1206, 5}, {3010, 3011, kNoSuperclass, 1211, 2},
-    {3013, 3014, kNoSuperclass, 1213, 7}, {3015, 3016, kNoSuperclass, 1220, 5}, {3021, 3024, kNoSuperclass, 1225, 0},
-    {3022, 3023, 611, 1225, 2}, {3025, 3026, 611, 1227, 1}, {3027, 3028, kNoSuperclass, 1228, 1},
-    {3031, 3032, 258, 1229, 4}, {3036, 3037, kNoSuperclass, 1233, 2}, {3038, 3039, 9, 1235, 3},
-    {3041, 3042, kNoSuperclass, 1238, 1}, {3045, 3046, 525, 1239, 0}, {3049, 3051, 25, 1239, 1},
-    {3053, 3054, 63, 1240, 3}, {3055, 3057, 15, 1243, 1}, {3058, 3059, 55, 1244, 4},
-    {3062, 3063, 3, 1248, 5}, {3067, 3069, 25, 1253, 1}, {3070, 3071, 368, 1254, 1},
-    {3076, 3077, 55, 1255, 8}, {3078, 3079, kNoSuperclass, 1263, 1}, {3083, 3085, 25, 1264, 1},
-    {3090, 3092, 21, 1265, 1}, {3093, 3094, 1, 1266, 2}, {3095, 3098, 124, 1268, 0},
-    {3096, 3097, kNoSuperclass, 1268, 2}, {3099, 3100, 231, 1270, 1}, {3101, 3102, 632, 1271, 1},
-    {3103, 3105, 200, 1272, 1}, {3106, 3107, 63, 1273, 0}, {3108, 3109, kNoSuperclass, 1273, 2},
-    {3114, 3115, 64, 1275, 0}, {3116, 3117, 639, 1275, 0}, {3118, 3120, 66, 1275, 1},
-    {3121, 3123, 23, 1276, 1}, {3124, 3125, 258, 1277, 7}, {3126, 3127, 64, 1284, 2},
-    {3130, 3131, 214, 1286, 9}, {3136, 3137, 214, 1295, 5}, {3139, 3141, 14, 1300, 4},
-    {3143, 3144, 9, 1304, 10}, {3150, 3151, 648, 1314, 0}, {3153, 3156, 648, 1314, 0},
-    {3164, 3165, 55, 1314, 6}, {3166, 3167, 53, 1320, 0}, {2706, 2707, kNoSuperclass, 1320, 0},
-    {2040, 2041, 653, 1320, 0}, {1665, 1668, 654, 1320, 0}, {1407, 1408, 655, 1320, 0},
-    {1526, 1527, 656, 1320, 2}, {1240, 1241, 657, 1322, 0}, {2729, 2730, kNoSuperclass, 1322, 4},
-    {2225, 2228, 659, 1326, 1}, {1595, 1598, 660, 1327, 0}, {1242, 1243, 661, 1327, 1},
-    {1248, 1249, 660, 1328, 1}, {1250, 1251, kNoSuperclass, 1329, 3}, {2424, 2425, 659, 1332, 0},
-    {3072, 3073, 665, 1332, 2}, {3074, 3075, 666, 1334, 2}, {1856, 1857, 667, 1336, 1},
-    {1735, 1736, 668, 1337, 0}, {1731, 1732, 669, 1337, 0}, {1255, 1257, 670, 1337, 1},
-    {1258, 1259, kNoSuperclass, 1338, 3}, {1739, 1741, 669, 1341, 0}, {1966, 1967, 673, 1341, 0},
-    {1270, 1272, 674, 1341, 1}, {1998, 2000, 673, 1342, 0}, {1278, 1280, 676, 1342, 1},
-    {1866, 1867, 673, 1343, 0}, {1281, 1283, 678, 1343, 1}, {1284, 1286, 670, 1344, 1},
-    {1776, 1777, 654, 1345, 1}, {1702, 1703, 681, 1346, 0}, {1289, 1290, 682, 1346, 0},
-    {2389, 2394, 660, 1346, 2}, {1291, 1298, 684, 1348, 0}, {2916, 2917, 653, 1348, 3},
-    {1299, 1300, 686, 1351, 0}, {1292, 1293, 687, 1351, 0}, {1294, 1295, 654, 1351, 1},
-    {1296, 1297, 687, 1352, 1}, {1303, 1304, 687, 1353, 0}, {1305, 1306, 687, 1353, 0},
-    {1307, 1308, 687, 1353, 0}, {1309, 1310, kNoSuperclass, 1353, 4}, {1311, 1312, kNoSuperclass, 1357, 6},
-    {1313, 1314, kNoSuperclass, 1363, 5}, {1315, 1318, kNoSuperclass, 1368, 7}, {1316, 1317, kNoSuperclass, 1375, 3},
-    {1319, 1320, kNoSuperclass, 1378, 2}, {1321, 1322, kNoSuperclass, 1380, 4}, {2401, 2402, kNoSuperclass, 1384, 2},
-    {1326, 1327, 701, 1386, 1}, {1328, 1329, 701, 1387, 1}, {1332, 1333, 702, 1388, 1},
-    {2057, 2058, 660, 1389, 0}, {1338, 1339, 705, 1389, 9}, {2276, 2277, 701, 1398, 1},
-    {2077, 2078, 707, 1399, 5}, {1340, 1341, 708, 1404, 4}, {2315, 2318, 654, 1408, 1},
-    {1366, 1367, 710, 1409, 1}, {1368, 1369, 710, 1410, 1}, {1370, 1371, 710, 1411, 2},
-    {1372, 1374, 656, 1413, 5}, {1843, 1853, 684, 1418, 1}, {1418, 1423, 715, 1419, 0},
-    {1375, 1376, 716, 1419, 0}, {1431, 1432, 668, 1419, 0}, {1377, 1379, 718, 1419, 1},
-    {1381, 1382, 714, 1420, 0}, {1389, 1391, 678, 1420, 1}, {1395, 1396, 654, 1421, 3},
-    {1392, 1393, 722, 1424, 0}, {1397, 1398, kNoSuperclass, 1424, 1}, {1399, 1400, 724, 1425, 6},
-    {1401, 1402, 724, 1431, 3}, {1403, 1404, 724, 1434, 6}, {1405, 1406, 727, 1440, 1},
-    {2926, 2931, 654, 1441, 0}, {1409, 1410, 729, 1441, 0}, {1411, 1412, 654, 1441, 4},
-    {2059, 2060, 654, 1445, 2}, {1413, 1414, 732, 1447, 1}, {2820, 2821, 684, 1448, 2},
-    {1417, 1433, 734, 1450, 3}, {1419, 1420, 716, 1453, 0}, {1421, 1422, 718, 1453, 0},
-    {1424, 1425, 736, 1453, 0}, {1426, 1427, 716, 1453, 1}, {1434, 1435, 734, 1454, 1},
-    {1444, 1445, 707, 1455, 6}, {1974, 1976, 673, 1461, 0}, {1449, 1451, 742, 1461, 1},
-    {1989, 1991, 673, 1462, 0}, {1452, 1454, 744, 1462, 1}, {1455, 1457, 744, 1463, 1},
-    {1458, 1459, kNoSuperclass, 1464, 3}, {2333, 2336, 654, 1467, 0}, {1460, 1461, 748, 1467, 1},
-    {1462, 1471, 654, 1468, 4}, {1463, 1464, 750, 1472, 0}, {1465, 1466, 751, 1472, 1},
-    {1467, 1468, 750, 1473, 1}, {1469, 1470, 753, 1474, 2}, {1942, 1945, 715, 1476, 0},
-    {1946, 1947, 755, 1476, 0}, {1798, 1799, 756, 1476, 1}, {1474, 1475, 757, 1477, 2},
-    {1482, 1484, 678, 1479, 1}, {1544, 1545, 655, 1480, 1}, {1485, 1486, 760, 1481, 1},
-    {1489, 1490, 707, 1482, 1}, {1487, 1488, 762, 1483, 1}, {1491, 1492, kNoSuperclass, 1484, 4},
-    {1493, 1494, kNoSuperclass, 1488, 3}, {1495, 1496, kNoSuperclass, 1491, 2}, {1499, 1502, kNoSuperclass, 1493, 1},
-    {1500, 1501, kNoSuperclass, 1494, 1}, {1896, 1897, kNoSuperclass, 1495, 3}, {1503, 1504, 769, 1498, 1},
-    {3043, 3044, 653, 1499, 0}, {1546, 1547, 771, 1499, 1}, {1505, 1506, 772, 1500, 0},
-    {1510, 1512, 678, 1500, 1}, {1515, 1516, kNoSuperclass, 1501, 0}, {1513, 1514, 775, 1501, 3},
-    {1517, 1518, 716, 1504, 0}, {1519, 1521, 718, 1504, 1}, {2419, 2432, kNoSuperclass, 1505, 2},
-    {1524, 1525, 779, 1507, 2}, {1528, 1529, 654, 1509, 3}, {1530, 1531, 701, 1512, 2},
-    {1985, 1986, 673, 1514, 0}, {1534, 1536, 783, 1514, 1}, {1537, 1539, 678, 1515, 1},
-    {1540, 1543, 705, 1516, 0}, {1541, 1542, 661, 1516, 2}, {1553, 1554, kNoSuperclass, 1518, 0},
-    {1550, 1551, 788, 1518, 2}, {1557, 1558, 788, 1520, 2}, {1559, 1560, 788, 1522, 3},
-    {1561, 1562, 788, 1525, 2}, {1566, 1572, kNoSuperclass, 1527, 7}, {1567, 1568, kNoSuperclass, 1534, 5},
-    {1569, 1570, kNoSuperclass, 1539, 2}, {1576, 1578, kNoSuperclass, 1541, 4}, {2712, 2714, 660, 1545, 0},
-    {1587, 1588, 797, 1545, 4}, {1581, 1582, 798, 1549, 0}, {1583, 1584, 798, 1549, 2},
-    {1585, 1586, 798, 1551, 0}, {2220, 2221, kNoSuperclass, 1551, 2}, {1593, 1594, 802, 1553, 1},
-    {1601, 1603, 670, 1554, 1}, {1604, 1605, 802, 1555, 2}, {1606, 1608, 678, 1557, 1},
-    {1611, 1613, 678, 1558, 1}, {1614, 1615, kNoSuperclass, 1559, 3}, {1621, 1622, 661, 1562, 0},
-    {1631, 1632, 661, 1562, 8}, {1635, 1636, 695, 1570, 2}, {1642, 1643, 716, 1572, 1},
-    {1644, 1646, 718, 1573, 1}, {1647, 1648, 707, 1574, 12}, {1649, 1650, 707, 1586, 9},
-    {1651, 1652, 798, 1595, 0}, {2790, 2791, 654, 1595, 0}, {1655, 1656, 817, 1595, 1},
-    {1658, 1659, kNoSuperclass, 1596, 5}, {1660, 1661, 716, 1601, 0}, {1666, 1667, 730, 1601, 3},
-    {1669, 1676, kNoSuperclass, 1604, 4}, {1670, 1673, kNoSuperclass, 1608, 2}, {1671, 1672, kNoSuperclass, 1610, 3},
-    {1674, 1675, kNoSuperclass, 1613, 2}, {1680, 1682, 674, 1615, 1}, {1684, 1685, kNoSuperclass, 1616, 2},
-    {1686, 1687, 654, 1618, 2}, {1688, 1689, 701, 1620, 3}, {1690, 1694, kNoSuperclass, 1623, 3},
-    {1691, 1692, kNoSuperclass, 1626, 2}, {1697, 1698, 682, 1628, 0}, {1778, 1779, kNoSuperclass, 1628, 4},
-    {1699, 1700, 833, 1632, 0}, {1701, 1704, 688, 1632, 0}, {3000, 3001, 692, 1632, 1},
-    {1705, 1706, 836, 1633, 1}, {1710, 1711, kNoSuperclass, 1634, 7}, {1712, 1713, 654, 1641, 1},
-    {1847, 1848, 715, 1642, 0}, {1717, 1718, 840, 1642, 0}, {1849, 1850, 668, 1642, 0},
-    {1719, 1720, 842, 1642, 0}, {1733, 1734, 715, 1642, 0}, {1737, 1738, 844, 1642, 0},
-    {1724, 1725, 845, 1642, 0}, {1726, 1728, 673, 1642, 1}, {1729, 1730, 844, 1643, 1},
-    {2349, 2351, 684, 1644, 0}, {1742, 1745, 849, 1644, 1}, {1748, 1749, kNoSuperclass, 1645, 3},
-    {1750, 1751, kNoSuperclass, 1648, 17}, {1752, 1753, kNoSuperclass, 1665, 3}, {1754, 1755, 769, 1668, 0},
-    {1759, 1760, 716, 1668, 2}, {2440, 2441, 665, 1670, 0}, {1763, 1764, 856, 1670, 11},
-    {1769, 1770, 856, 1681, 5}, {1772, 1774, 667, 1686, 4}, {2360, 2361, kNoSuperclass, 1690, 1},
-    {2354, 2355, 860, 1691, 0}, {1780, 1781, 861, 1691, 0}, {2356, 2357, 860, 1691, 0},
-    {1782, 1783, 863, 1691, 0}, {2368, 2369, 860, 1691, 0}, {1784, 1785, 865, 1691, 0},
-    {1786, 1788, 742, 1691, 1}, {1789, 1791, 744, 1692, 1}, {2003, 2004, 673, 1693, 0},
-    {1792, 1794, 869, 1693, 1}, {1795, 1800, 771, 1694, 2}, {1796, 1797, 871, 1696, 2},
-    {2146, 2147, 771, 1698, 0}, {1801, 1802, 873, 1698, 1}, {1803, 1805, 676, 1699, 1},
-    {1964, 1965, 845, 1700, 0}, {1807, 1809, 876, 1700, 2}, {1994, 1995, 673, 1702, 0},
-    {1810, 1812, 878, 1702, 1}, {1813, 1815, 678, 1703, 1}, {1816, 1818, 676, 1704, 1},
-    {1821, 1823, 678, 1705, 1}, {1824, 1826, 674, 1706, 1}, {1868, 1869, 856, 1707, 2},
-    {1830, 1831, 884, 1709, 8}, {2972, 2977, 705, 1717, 0}, {1834, 1835, 886, 1717, 0},
-    {1836, 1837, 715, 1717, 0}, {1844, 1845, 715, 1717, 2}, {1854, 1855, 856, 1719, 2},
-    {1858, 1859, 729, 1721, 1}, {1860, 1861, 760, 1722, 2}, {1862, 1863, 707, 1724, 2},
-    {1864, 1865, 845, 1726, 0}, {1877, 1878, 695, 1726, 3}, {1880, 1881, 715, 1729, 0},
-    {1883, 1884, 661, 1729, 0}, {1886, 1888, 678, 1729, 1}, {1889, 1891, 678, 1730, 1},
-    {2180, 2181, kNoSuperclass, 1731, 1}, {1892, 1893, 900, 1732, 3}, {1898, 1899, 769, 1735, 0},
-    {1900, 1901, 769, 1735, 0}, {1904, 1905, 769, 1735, 0}, {1906, 1907, 769, 1735, 0},
-    {2961, 2962, 817, 1735, 2}, {1908, 1909, 906, 1737, 2}, {1910, 1915, 771, 1739, 1},
-    {1911, 1912, 654, 1740, 1}, {1913, 1914, 771, 1741, 2}, {1916, 1917, 910, 1743, 0},
-    {1918, 1919, 908, 1743, 2}, {2156, 2157, 817, 1745, 1}, {1920, 1921, 913, 1746, 0},
-    {1922, 1923, 913, 1746, 1}, {2849, 2850, kNoSuperclass, 1747, 1}, {1924, 1925, 916, 1748, 6},
-    {1934, 1936, 783, 1754, 1}, {1938, 1939, 840, 1755, 0}, {1940, 1941, 842, 1755, 0},
-    {1943, 1944, 755, 1755, 0}, {1948, 1951, kNoSuperclass, 1755, 2}, {1949, 1950, 654, 1757, 5},
-    {1952, 1953, 654, 1762, 1}, {1954, 1955, 654, 1763, 3}, {1956, 1958, 869, 1766, 1},
-    {1961, 1963, 676, 1767, 1}, {1972, 1973, 845, 1768, 0}, {1977, 1979, 670, 1768, 1},
-    {1980, 1982, 674, 1769, 1}, {1983, 1984, 845, 1770, 0}, {1987, 1988, 845, 1770, 0},
-    {1992, 1993, 845, 1770, 0}, {1996, 1997, 845, 1770, 0}, {2001, 2002, 845, 1770, 0},
-    {2005, 2006, 856, 1770, 15}, {2009, 2010, 716, 1785, 1}, {2012, 2013, 900, 1786, 4},
-    {2014, 2015, 715, 1790, 0}, {2016, 2017, 668, 1790, 0}, {2023, 2024, 661, 1790, 0},
-    {2025, 2027, 940, 1790, 1}, {2028, 2030, 676, 1791, 1}, {2031, 2032, 900, 1792, 3},
-    {2403, 2404, kNoSuperclass, 1795, 2}, {2033, 2034, 945, 1797, 5}, {2044, 2045, 654, 1802, 1},
-    {2035, 2036, 947, 1803, 0}, {2703, 2704, kNoSuperclass, 1803, 2}, {2038, 2039, 949, 1805, 4},
-    {2042, 2043, 950, 1809, 4}, {2047, 2050, 684, 1813, 3}, {2048, 2049, kNoSuperclass, 1816, 3},
-    {2229, 2230, kNoSuperclass, 1819, 0}, {2055, 2056, 954, 1819, 2}, {2064, 2066, 678, 1821, 1},
-    {2069, 2071, 678, 1822, 1}, {2075, 2076, 900, 1823, 5}, {2958, 2960, kNoSuperclass, 1828, 4},
-    {2079, 2080, 959, 1832, 1}, {2082, 2083, 705, 1833, 6}, {3033, 3035, kNoSuperclass, 1839, 8},
-    {2085, 2086, 962, 1847, 1}, {2087, 2088, kNoSuperclass, 1848, 2}, {2092, 2094, 742, 1850, 1},
-    {2095, 2096, 707, 1851, 8}, {2097, 2098, 798, 1859, 1}, {2099, 2101, 676, 1860, 1},
-    {2107, 2108, kNoSuperclass, 1861, 5}, {2109, 2110, 769, 1866, 0}, {2112, 2113, kNoSuperclass, 1866, 3},
-    {2117, 2119, 676, 1869, 1}, {2120, 2121, kNoSuperclass, 1870, 2}, {2122, 2129, 654, 1872, 4},
-    {2123, 2124, 974, 1876, 0}, {2125, 2126, 974, 1876, 1}, {2127, 2128, 974, 1877, 6},
-    {2130, 2131, 974, 1883, 5}, {2132, 2133, 978, 1888, 4}, {2134, 2137, 655, 1892, 2},
-    {2138, 2139, 682, 1894, 0}, {2141, 2142, 954, 1894, 2}, {2143, 2144, kNoSuperclass, 1896, 5},
-    {2162, 2163, 653, 1901, 2}, {2164, 2171, kNoSuperclass, 1903, 1}, {2165, 2166, kNoSuperclass, 1904, 2},
-    {2172, 2173, kNoSuperclass, 1906, 3}, {2174, 2175, kNoSuperclass, 1909, 2}, {2176, 2177, kNoSuperclass, 1911, 4},
-    {2178, 2179, kNoSuperclass, 1915, 1}, {2182, 2183, kNoSuperclass, 1916, 2}, {2190, 2191, 900, 1918, 5},
-    {2184, 2185, 992, 1923, 6}, {2186, 2187, 919, 1929, 2}, {2188, 2189, 920, 1931, 0},
-    {2192, 2193, 992, 1931, 7}, {2194, 2195, 716, 1938, 0}, {2196, 2198, 718, 1938, 1},
-    {2199, 2203, 793, 1939, 3}, {2209, 2210, kNoSuperclass, 1942, 1}, {2212, 2214, 678, 1943, 1},
-    {2387, 2388, 660, 1944, 0}, {2989, 2990, 1002, 1944, 5}, {2217, 2218, 1003, 1949, 3},
-    {2234, 2236, 793, 1952, 4}, {2246, 2247, 663, 1956, 1}, {2249, 2250, 655, 1957, 3},
-    {2251, 2252, 655, 1960, 4}, {2253, 2254, 654, 1964, 1}, {2255, 2256, 772, 1965, 0},
-    {2257, 2258, 756, 1965, 0}, {2259, 2260, 900, 1965, 9}, {2261, 2262, 1003, 1974, 1},
-    {2263, 2264, kNoSuperclass, 1975, 5}, {2265, 2266, kNoSuperclass, 1980, 4}, {2267, 2268, 871, 1984, 2},
-    {2271, 2273, 676, 1986, 1}, {2274, 2275, kNoSuperclass, 1987, 8}, {2278, 2279, 771, 1995, 1},
-    {2280, 2281, 661, 1996, 1}, {2285, 2286, 856, 1997, 5}, {2288, 2289, 661, 2002, 1},
-    {2290, 2293, kNoSuperclass, 2003, 8}, {2291, 2292, kNoSuperclass, 2011, 3}, {2299, 2300, kNoSuperclass, 2014, 2},
-    {2296, 2297, 1025, 2016, 4}, {2301, 2302, 1025, 2020, 1}, {2303, 2305, 716, 2021, 2},
-    {2307, 2309, 742, 2023, 1}, {2310, 2312, 744, 2024, 1}, {2313, 2314, 959, 2025, 4},
-    {2321, 2322, 654, 2029, 2}, {2319, 2320, 1032, 2031, 1}, {2323, 2324, 891, 2032, 0},
-    {2325, 2326, 736, 2032, 0}, {2327, 2329, 737, 2032, 1}, {2339, 2340, 748, 2033, 2},
-    {2341, 2342, 748, 2035, 3}, {2343, 2344, 873, 2038, 1}, {2345, 2346, 732, 2039, 2},
-    {2347, 2348, 656, 2041, 1}, {2352, 2353, 672, 2042, 7}, {2364, 2365, 860, 2049, 0},
-    {2358, 2359, 1043, 2049, 0}, {2362, 2363, 1043, 2049, 0}, {2366, 2367, 1043, 2049, 0},
-    {2370, 2371, kNoSuperclass, 2049, 3}, {2372, 2373, 1047, 2052, 9}, {2379, 2380, kNoSuperclass, 2061, 1},
-    {2384, 2385, 1002, 2062, 3}, {2395, 2396, kNoSuperclass, 2065, 3}, {2390, 2391, 1051, 2068, 0},
-    {2399, 2400, 900, 2068, 4}, {2406, 2407, 660, 2072, 4}, {2408, 2409, 661, 2076, 3},
-    {2410, 2411, 661, 2079, 2}, {2415, 2416, 688, 2081, 0}, {2417, 2418, 921, 2081, 0},
-    {2777, 2778, 779, 2081, 0}, {2420, 2421, 1059, 2081, 3}, {2422, 2423, kNoSuperclass, 2084, 4},
-    {2426, 2427, kNoSuperclass, 2088, 5}, {2428, 2429, 1059, 2093, 2}, {2430, 2431, kNoSuperclass, 2095, 3},
-    {2435, 2436, 1059, 2098, 2}, {2437, 2438, 1059, 2100, 2}, {2439, 2442, 856, 2102, 1},
-    {2443, 2444, 1059, 2103, 2}, {2446, 2447, 1059, 2105, 5}, {2448, 2450, 674, 2110, 1},
-    {2451, 2453, 684, 2111, 2}, {2457, 2459, 783, 2113, 1}, {2463, 2464, 1027, 2114, 1},
-    {2465, 2466, 1027, 2115, 1}, {2467, 2468, 1027, 2116, 1}, {2470, 2471, 1027, 2117, 1},
-    {2472, 2473, 1027, 2118, 1}, {2474, 2475, 1027, 2119, 1}, {2476, 2477, 682, 2120, 0},
-    {2478, 2479, 716, 2120, 1}, {2480, 2482, 718, 2121, 1}, {2483, 2489, 716, 2122, 1},
-    {2484, 2485, 716, 2123, 0}, {2486, 2488, 718, 2123, 1}, {2491, 2492, 720, 2124, 1},
-    {2495, 2496, 707, 2125, 2}, {2493, 2494, 1086, 2127, 3}, {2499, 2500, 730, 2130, 7},
-    {2519, 2520, kNoSuperclass, 2137, 4}, {2522, 2523, 962, 2141, 2}, {2524, 2525, kNoSuperclass, 2143, 6},
-    {2526, 2527, 856, 2149, 2}, {2532, 2533, 736, 2151, 1}, {2528, 2529, 1093, 2152, 5},
-    {2534, 2535, 1093, 2157, 8}, {2698, 2699, 659, 2165, 0}, {2634, 2635, 1096, 2165, 2},
-    {2540, 2545, 1097, 2167, 0}, {2552, 2557, 1096, 2167, 2}, {2564, 2565, 1099, 2169, 1},
-    {2560, 2561, 1100, 2170, 1}, {2562, 2563, 1099, 2171, 2}, {2566, 2567, 1099, 2173, 1},
-    {2568, 2569, 1099, 2174, 2}, {2570, 2571, 1099, 2176, 1}, {2572, 2573, 1100, 2177, 0},
-    {2574, 2575, 1099, 2177, 1}, {2578, 2589, 1096, 2178, 1}, {2579, 2580, 1108, 2179, 1},
-    {2581, 2582, 1108, 2180, 1}, {2583, 2584, 1108, 2181, 1}, {2585, 2586, 1108, 2182, 2},
-    {2587, 2588, 1108, 2184, 1}, {2590, 2591, 1108, 2185, 1}, {2592, 2593, 1108, 2186, 1},
-    {2594, 2595, 1108, 2187, 2}, {2600, 2603, 1096, 2189, 0}, {2601, 2602, 1117, 2189, 3},
-    {2604, 2605, 1118, 2192, 4}, {2606, 2607, 1117, 2196, 2}, {2608, 2609, 1117, 2198, 3},
-    {2610, 2611, 1117, 2201, 2}, {2614, 2615, 1117, 2203, 6}, {2618, 2619, 1118, 2209, 2},
-    {2620, 2621, 1117, 2211, 2}, {2630, 2631, 1117, 2213, 2}, {2636, 2641, 1096, 2215, 1},
-    {2637, 2638, 1127, 2216, 1}, {2639, 2640, 1127, 2217, 1}, {2642, 2643, 1117, 2218, 2},
-    {2644, 2645, 1117, 2220, 2}, {2648, 2649, 1117, 2222, 5}, {2654, 2659, 1097, 2227, 0},
-    {2670, 2671, 1102, 2227, 0}, {2672, 2673, 1128, 2227, 1}, {2676, 2677, 1117, 2228, 2},
-    {2682, 2683, 1100, 2230, 0}, {2686, 2687, 1117, 2230, 4}, {2688, 2689, 1117, 2234, 2},
-    {2690, 2691, 1117, 2236, 5}, {2694, 2695, 1117, 2241, 2}, {2700, 2701, kNoSuperclass, 2243, 2},
-    {2702, 2705, kNoSuperclass, 2245, 4}, {2708, 2709, kNoSuperclass, 2249, 2}, {2715, 2716, 906, 2251, 2},
-    {2718, 2719, 945, 2253, 5}, {2726, 2727, 716, 2258, 1}, {2731, 2732, 757, 2259, 1},
-    {2733, 2734, 1086, 2260, 1}, {2736, 2737, 802, 2261, 2}, {2741, 2743, 676, 2263, 1},
-    {2744, 2745, 661, 2264, 18}, {2746, 2747, kNoSuperclass, 2282, 3}, {2748, 2749, kNoSuperclass, 2285, 6},
-    {2751, 2752, 654, 2291, 3}, {2755, 2757, 670, 2294, 1}, {2759, 2763, 661, 2295, 2},
-    {2760, 2761, 856, 2297, 4}, {2765, 2766, kNoSuperclass, 2301, 5}, {2769, 2770, 1143, 2306, 0},
-    {2771, 2772, 654, 2306, 1}, {2781, 2782, 734, 2307, 5}, {2783, 2784, 716, 2312, 1},
-    {2785, 2787, 718, 2313, 1}, {2788, 2789, 916, 2314, 3}, {2792, 2793, 856, 2317, 4},
-    {2795, 2796, 856, 2321, 3}, {2797, 2803, 734, 2324, 2}, {2800, 2802, 678, 2326, 1},
-    {2804, 2807, 661, 2327, 5}, {2811, 2812, 856, 2332, 10}, {2828, 2830, 676, 2342, 1},
-    {2831, 2837, 716, 2343, 1}, {2832, 2833, 716, 2344, 4}, {2834, 2836, 718, 2348, 1},
-    {2844, 2845, 684, 2349, 2}, {2842, 2843, 1176, 2351, 3}, {2846, 2847, 886, 2354, 4},
-    {2859, 2860, 684, 2358, 0}, {2848, 2851, 1179, 2358, 1}, {2852, 2853, 1180, 2359, 0},
-    {2885, 2886, 1179, 2359, 0}, {2854, 2855, 1182, 2359, 1}, {2856, 2857, 1183, 2360, 0},
-    {2861, 2862, 1177, 2360, 0}, {2863, 2864, 1185, 2360, 2}, {2865, 2868, kNoSuperclass, 2362, 1},
-    {2866, 2867, 705, 2363, 5}, {2881, 2882, 1187, 2368, 0}, {2869, 2870, 1189, 2368, 6},
-    {2871, 2872, 1189, 2374, 3}, {2873, 2876, 1189, 2377, 6}, {2874, 2875, 1192, 2383, 1},
-    {2877, 2878, 1189, 2384, 6}, {2879, 2880, 1194, 2390, 1}, {2883, 2884, 1189, 2391, 3},
-    {2887, 2888, 1177, 2394, 0}, {2889, 2890, 1197, 2394, 2}, {2891, 2892, 1177, 2396, 0},
-    {2893, 2894, 1180, 2396, 0}, {2899, 2900, 1176, 2396, 0}, {2895, 2896, 1201, 2396, 0},
-    {2897, 2898, 946, 2396, 14}, {2901, 2902, 705, 2410, 3}, {2903, 2904, 1203, 2413, 4},
-    {2905, 2906, 1180, 2417, 0}, {2907, 2908, 1182, 2417, 2}, {2909, 2910, 1207, 2419, 2},
-    {2912, 2913, 681, 2421, 0}, {2918, 2919, 1143, 2421, 0}, {2920, 2921, 798, 2421, 2},
-    {2924, 2925, 871, 2423, 1}, {2927, 2928, 906, 2424, 4}, {2965, 2966, 729, 2428, 2},
-    {2932, 2933, 1214, 2430, 2}, {2934, 2935, 1214, 2432, 1}, {2942, 2943, kNoSuperclass, 2433, 3},
-    {2944, 2945, kNoSuperclass, 2436, 4}, {2948, 2949, kNoSuperclass, 2440, 2}, {2952, 2953, kNoSuperclass, 2442, 1},
-    {2950, 2951, 1220, 2443, 8}, {2956, 2957, kNoSuperclass, 2451, 1}, {2963, 2964, 817, 2452, 5},
-    {2967, 2969, 674, 2457, 1}, {2970, 2971, kNoSuperclass, 2458, 2}, {2975, 2976, 940, 2460, 0},
-    {2978, 2979, 707, 2460, 10}, {2980, 2981, kNoSuperclass, 2470, 2}, {2982, 2983, kNoSuperclass, 2472, 2},
-    {2986, 2988, 878, 2474, 1}, {2993, 2994, 672, 2475, 5}, {2995, 2998, 1093, 2480, 8},
-    {2996, 2997, 1093, 2488, 0}, {3002, 3003, 654, 2488, 5}, {3004, 3005, 1234, 2493, 1},
-    {3007, 3012, kNoSuperclass, 2494, 3}, {3015, 3016, kNoSuperclass, 2497, 4}, {3017, 3018, kNoSuperclass, 2501, 1},
-    {3019, 3020, kNoSuperclass, 2502, 1}, {3021, 3024, kNoSuperclass, 2503, 1}, {3022, 3023, 1240, 2504, 2},
-    {3025, 3026, 1240, 2506, 1}, {3027, 3028, kNoSuperclass, 2507, 1}, {3031, 3032, 900, 2508, 4},
-    {3036, 3037, kNoSuperclass, 2512, 2}, {3038, 3039, 661, 2514, 3}, {3041, 3042, kNoSuperclass, 2517, 1},
-    {3045, 3046, 1143, 2518, 0}, {3049, 3051, 678, 2518, 1}, {3053, 3054, 715, 2519, 3},
-    {3055, 3057, 668, 2522, 1}, {3058, 3059, 707, 2523, 4}, {3062, 3063, 656, 2527, 5},
-    {3067, 3069, 678, 2532, 1}, {3070, 3071, 1009, 2533, 1}, {3076, 3077, 707, 2534, 8},
-    {3078, 3079, kNoSuperclass, 2542, 1}, {3083, 3085, 678, 2543, 1}, {3090, 3092, 674, 2544, 1},
-    {3093, 3094, 654, 2545, 2}, {3095, 3098, 771, 2547, 0}, {3096, 3097, kNoSuperclass, 2547, 2},
-    {3099, 3100, 873, 2549, 1}, {3101, 3102, 1261, 2550, 1}, {3103, 3105, 843, 2551, 1},
-    {3106, 3107, 715, 2552, 0}, {3108, 3109, kNoSuperclass, 2552, 2}, {3114, 3115, 716, 2554, 0},
-    {3116, 3117, 1268, 2554, 0}, {3118, 3120, 718, 2554, 1}, {3121, 3123, 676, 2555, 1},
-    {3124, 3125, 900, 2556, 7}, {3126, 3127, 716, 2563, 2}, {3130, 3131, 856, 2565, 9},
-    {3136, 3137, 856, 2574, 5}, {3139, 3141, 667, 2579, 4}, {3143, 3144, 661, 2583, 10},
-    {3150, 3151, 1277, 2593, 0}, {3153, 3156, 1277, 2593, 0}, {3164, 3165, 707, 2593, 6},
-    {3166, 3167, 705, 2599, 0}, {2706, 2707, kNoSuperclass, 2599, 0}, {2040, 2041, 1282, 2599, 0},
-    {1665, 1668, 1283, 2599, 0}, {1407, 1408, 1284, 2599, 0}, {1526, 1527, 1285, 2599, 2},
-    {1240, 1241, 1286, 2601, 0}, {1245, 1246, kNoSuperclass, 2601, 2}, {2729, 2730, kNoSuperclass, 2603, 4},
-    {2225, 2228, 1289, 2607, 1}, {1248, 1249, 1290, 2608, 1}, {1250, 1251, kNoSuperclass, 2609, 3},
-    {2389, 2394, 1290, 2612, 2}, {1843, 1853, 1293, 2614, 1}, {1733, 1734, 1294, 2615, 0},
-    {1596, 1597, 1295, 2615, 1}, {1252, 1254, 1296, 2616, 2}, {1258, 1259, kNoSuperclass, 2618, 3},
-    {1737, 1738, 1295, 2621, 1}, {3060, 3061, 1299, 2622, 0}, {1263, 1264, 1300, 2622, 3},
-    {1996, 1997, 1299, 2625, 0}, {1266, 1276, 1302, 2625, 11}, {1964, 1965, 1299, 2636, 0},
-    {1267, 1269, 1304, 2636, 2}, {1309, 1310, kNoSuperclass, 2638, 4}, {1315, 1318, kNoSuperclass, 2642, 9},
-    {1595, 1598, 1290, 2651, 0}, {1324, 1325, 1308, 2651, 1}, {2401, 2402, kNoSuperclass, 2652, 2},
-    {1326, 1327, 1310, 2654, 1}, {1328, 1329, 1310, 2655, 1}, {1332, 1333, 1311, 2656, 1},
-    {1880, 1881, 1294, 2657, 0}, {1336, 1337, 1314, 2657, 1}, {2057, 2058, 1290, 2658, 0},
-    {1338, 1339, 1316, 2658, 17}, {2315, 2318, 1283, 2675, 1}, {1366, 1367, 1318, 2676, 1},
-    {1368, 1369, 1318, 2677, 1}, {1370, 1371, 1318, 2678, 2}, {1418, 1423, 1294, 2680, 0},
-    {1375, 1376, 1322, 2680, 0}, {2067, 2068, 1299, 2680, 3}, {1387, 1388, 1324, 2683, 4},
-    {1395, 1396, 1283, 2687, 3}, {1392, 1393, 1326, 2690, 0}, {2926, 2931, 1283, 2690, 0},
-    {1409, 1410, 1328, 2690, 0}, {1411, 1412, 1283, 2690, 4}, {2059, 2060, 1283, 2694, 2},
-    {1413, 1414, 1331, 2696, 1}, {1631, 1632, 1308, 2697, 15}, {1415, 1416, 1333, 2712, 2},
-    {2820, 2821, 1293, 2714, 2}, {1417, 1433, 1335, 2716, 3}, {1426, 1427, 1322, 2719, 1},
-    {1434, 1435, 1335, 2720, 1}, {2014, 2015, 1294, 2721, 0}, {1436, 1440, 1339, 2721, 1},
-    {1442, 1443, 1316, 2722, 4}, {1458, 1459, kNoSuperclass, 2726, 3}, {2333, 2336, 1283, 2729, 0},
-    {1460, 1461, 1343, 2729, 1}, {1462, 1471, 1283, 2730, 4}, {1463, 1464, 1345, 2734, 0},
-    {1465, 1466, 1346, 2734, 1}, {1467, 1468, 1345, 2735, 1}, {1469, 1470, 1348, 2736, 2},
-    {2408, 2409, 1308, 2738, 9}, {1477, 1478, 1350, 2747, 9}, {1480, 1481, 1324, 2756, 2},
-    {1544, 1545, 1284, 2758, 1}, {1485, 1486, 1353, 2759, 1}, {1489, 1490, 1310, 2760, 2},
-    {1491, 1492, kNoSuperclass, 2762, 4}, {1493, 1494, kNoSuperclass, 2766, 3}, {1495, 1496, kNoSuperclass, 2769, 2},
-    {1499, 1502, kNoSuperclass, 2771, 1}, {1500, 1501, kNoSuperclass, 2772, 1}, {1896, 1897, kNoSuperclass, 2773, 3},
-    {1503, 1504, 1361, 2776, 1}, {3043, 3044, 1282, 2777, 0}, {1546, 1547, 1363, 2777, 1},
-    {1505, 1506, 1364, 2778, 0}, {1507, 1509, 1302, 2778, 4}, {1517, 1518, 1322, 2782, 0},
-    {3166, 3167, 1316, 2782, 0}, {1522, 1523, 1368, 2782, 3}, {2419, 2432, kNoSuperclass, 2785, 2},
-    {1524, 1525, 1370, 2787, 2}, {1528, 1529, 1283, 2789, 3}, {1530, 1531, 1310, 2792, 2},
-    {2007, 2008, 1299, 2794, 2}, {1532, 1533, 1374, 2796, 2}, {1548, 1549, kNoSuperclass, 2798, 6},
-    {1553, 1554, kNoSuperclass, 2804, 0}, {1550, 1551, 1377, 2804, 2}, {1557, 1558, 1377, 2806, 2},
-    {1559, 1560, 1377, 2808, 3}, {1561, 1562, 1377, 2811, 2}, {1566, 1572, kNoSuperclass, 2813, 6},
-    {1567, 1568, kNoSuperclass, 2819, 3}, {1579, 1580, 1308, 2822, 2}, {2712, 2714, 1290, 2824, 2},
-    {1581, 1582, 1385, 2826, 0}, {1583, 1584, 1385, 2826, 3}, {1585, 1586, 1385, 2829, 0},
-    {2220, 2221, kNoSuperclass, 2829, 2}, {1593, 1594, 1389, 2831, 1}, {1599, 1600, 1296, 2832, 0},
-    {1604, 1605, 1389, 2832, 2}, {1609, 1610, 1324, 2834, 2}, {1614, 1615, kNoSuperclass, 2836, 3},
-    {1616, 1620, 1308, 2839, 7}, {1623, 1625, kNoSuperclass, 2846, 5}, {1626, 1627, kNoSuperclass, 2851, 2},
-    {1629, 1630, kNoSuperclass, 2853, 5}, {1635, 1636, kNoSuperclass, 2858, 7}, {1637, 1638, kNoSuperclass, 2865, 3},
-    {1642, 1643, 1322, 2868, 1}, {1651, 1652, 1385, 2869, 0}, {2790, 2791, 1283, 2869, 0},
-    {1655, 1656, 1403, 2869, 1}, {1660, 1661, 1322, 2870, 0}, {1666, 1667, 1329, 2870, 3},
-    {1677, 1678, 1304, 2873, 6}, {1684, 1685, kNoSuperclass, 2879, 2}, {1688, 1689, 1310, 2881, 3},
-    {1690, 1694, kNoSuperclass, 2884, 3}, {1691, 1692, kNoSuperclass, 2887, 2}, {1710, 1711, kNoSuperclass, 2889, 7},
-    {1712, 1713, 1283, 2896, 1}, {2376, 2377, kNoSuperclass, 2897, 6}, {1715, 1716, 1414, 2903, 1},
-    {1721, 1722, 1314, 2904, 1}, {1748, 1749, kNoSuperclass, 2905, 3}, {1750, 1751, kNoSuperclass, 2908, 17},
-    {1752, 1753, kNoSuperclass, 2925, 3}, {1754, 1755, 1361, 2928, 0}, {1759, 1760, 1322, 2928, 2},
-    {2424, 2425, 1289, 2930, 0}, {2440, 2441, 1422, 2930, 0}, {1763, 1764, 1423, 2930, 11},
-    {1769, 1770, 1423, 2941, 5}, {3072, 3073, 1422, 2946, 2}, {3074, 3075, 1426, 2948, 2},
-    {1772, 1774, 1427, 2950, 4}, {1795, 1800, 1363, 2954, 2}, {1796, 1797, 1429, 2956, 2},
-    {1836, 1837, 1294, 2958, 0}, {1819, 1820, 1431, 2958, 6}, {1827, 1828, 1431, 2964, 1},
-    {1830, 1831, 1423, 2965, 7}, {1838, 1839, 1434, 2972, 6}, {1854, 1855, 1423, 2978, 2},
-    {1858, 1859, 1328, 2980, 1}, {1860, 1861, 1353, 2981, 2}, {1862, 1863, 1310, 2983, 3},
-    {1883, 1884, 1308, 2986, 0}, {2180, 2181, kNoSuperclass, 2986, 1}, {1892, 1893, 1441, 2987, 3},
-    {2961, 2962, 1403, 2990, 2}, {1908, 1909, 1443, 2992, 2}, {1910, 1915, 1363, 2994, 1},
-    {1911, 1912, 1283, 2995, 1}, {1913, 1914, 1363, 2996, 2}, {1916, 1917, 1447, 2998, 0},
-    {1918, 1919, 1445, 2998, 2}, {2156, 2157, 1403, 3000, 1}, {1920, 1921, 1450, 3001, 0},
-    {1922, 1923, 1450, 3001, 1}, {1926, 1930, 1374, 3002, 17}, {1972, 1973, 1299, 3019, 2},
-    {1987, 1988, 1299, 3021, 1}, {2005, 2006, 1423, 3022, 13}, {2018, 2020, 1339, 3035, 0},
-    {2023, 2024, 1308, 3035, 0}, {2031, 2032, 1441, 3035, 3}, {2703, 2704, kNoSuperclass, 3038, 2},
-    {2038, 2039, 1460, 3040, 4}, {2044, 2045, 1283, 3044, 1}, {2047, 2050, 1293, 3045, 3},
-    {2048, 2049, kNoSuperclass, 3048, 3}, {2229, 2230, kNoSuperclass, 3051, 0}, {2055, 2056, 1465, 3051, 2},
-    {2061, 2063, 1324, 3053, 3}, {2072, 2073, 1302, 3056, 6}, {2075, 2076, 1441, 3062, 5},
-    {2082, 2083, 1316, 3067, 6}, {2089, 2090, 1310, 3073, 6}, {2097, 2098, 1385, 3079, 2},
-    {2107, 2108, kNoSuperclass, 3081, 5}, {2109, 2110, 1361, 3086, 0}, {2115, 2116, 1431, 3086, 3},
-    {2134, 2137, 1284, 3089, 2}, {2141, 2142, 1465, 3091, 2}, {2143, 2144, kNoSuperclass, 3093, 5},
-    {2146, 2147, 1363, 3098, 0}, {2149, 2150, 1308, 3098, 1}, {3146, 3147, 1350, 3099, 16},
-    {2154, 2155, 1481, 3115, 8}, {2160, 2161, 1423, 3123, 4}, {2162, 2163, 1282, 3127, 2},
-    {2164, 2171, kNoSuperclass, 3129, 1}, {2165, 2166, kNoSuperclass, 3130, 2}, {2172, 2173, kNoSuperclass, 3132, 3},
-    {2174, 2175, kNoSuperclass, 3135, 2}, {2176, 2177, kNoSuperclass, 3137, 4}, {2178, 2179, kNoSuperclass, 3141, 1},
-    {2182, 2183, kNoSuperclass, 3142, 2}, {2190, 2191, 1441, 3144, 1}, {2199, 2203, 1382, 3145, 1},
-    {2200, 2201, 1493, 3146, 1}, {2204, 2205, kNoSuperclass, 3147, 3}, {2209, 2210, kNoSuperclass, 3150, 1},
-    {2387, 2388, 1290, 3151, 1}, {2989, 2990, 1497, 3152, 10}, {2217, 2218, 1498, 3162, 4},
-    {2234, 2236, 1382, 3166, 3}, {2246, 2247, 1291, 3169, 4}, {2249, 2250, 1284, 3173, 3},
-    {2251, 2252, 1284, 3176, 4}, {2255, 2256, 1364, 3180, 0}, {2257, 2258, 1294, 3180, 0},
-    {2259, 2260, 1441, 3180, 9}, {2263, 2264, kNoSuperclass, 3189, 5}, {2265, 2266, kNoSuperclass, 3194, 4},
-    {2267, 2268, 1429, 3198, 2}, {2269, 2270, 1431, 3200, 1}, {2274, 2275, kNoSuperclass, 3201, 8},
-    {2278, 2279, 1363, 3209, 1}, {2285, 2286, 1423, 3210, 5}, {2290, 2293, kNoSuperclass, 3215, 8},
-    {2291, 2292, kNoSuperclass, 3223, 3}, {2299, 2300, kNoSuperclass, 3226, 3}, {2323, 2324, 1437, 3229, 0},
-    {2337, 2338, 1414, 3229, 2}, {2343, 2344, 1479, 3231, 1}, {2345, 2346, 1331, 3232, 2},
-    {2347, 2348, 1285, 3234, 1}, {2352, 2353, 1298, 3235, 7}, {2395, 2396, kNoSuperclass, 3242, 3},
-    {2390, 2391, 1523, 3245, 0}, {2406, 2407, 1290, 3245, 4}, {2777, 2778, 1370, 3249, 0},
-    {2420, 2421, 1526, 3249, 3}, {2428, 2429, 1526, 3252, 2}, {2430, 2431, kNoSuperclass, 3254, 3},
-    {2437, 2438, 1526, 3257, 2}, {2439, 2442, 1423, 3259, 1}, {2443, 2444, 1526, 3260, 2},
-    {2446, 2447, 1526, 3262, 5}, {2451, 2453, 1293, 3267, 2}, {2454, 2456, 1374, 3269, 5},
-    {2460, 2461, 1350, 3274, 8}, {2463, 2464, 1516, 3282, 1}, {2465, 2466, 1516, 3283, 1},
-    {2467, 2468, 1516, 3284, 1}, {2472, 2473, 1516, 3285, 1}, {2474, 2475, 1516, 3286, 1},
-    {2478, 2479, 1322, 3287, 1}, {2483, 2489, 1322, 3288, 1}, {2484, 2485, 1322, 3289, 0},
-    {2495, 2496, 1310, 3289, 3}, {2499, 2500, 1329, 3292, 7}, {2507, 2510, kNoSuperclass, 3299, 1},
-    {2503, 2504, 1547, 3300, 1}, {2505, 2506, 1547, 3301, 1}, {2515, 2516, 1547, 3302, 1},
-    {2517, 2518, kNoSuperclass, 3303, 3}, {2698, 2699, 1289, 3306, 0}, {2634, 2635, 1552, 3306, 2},
-    {2540, 2545, 1553, 3308, 0}, {2546, 2547, 1554, 3308, 2}, {2552, 2557, 1552, 3310, 2},
-    {2600, 2603, 1552, 3312, 0}, {2555, 2556, 1557, 3312, 3}, {2564, 2565, 1556, 3315, 1},
-    {2560, 2561, 1559, 3316, 2}, {2562, 2563, 1556, 3318, 2}, {2566, 2567, 1556, 3320, 1},
-    {2568, 2569, 1556, 3321, 2}, {2570, 2571, 1556, 3323, 1}, {2574, 2575, 1556, 3324, 1},
-    {2578, 2589, 1552, 3325, 1}, {2583, 2584, 1566, 3326, 1}, {2587, 2588, 1566, 3327, 1},
-    {2590, 2591, 1566, 3328, 1}, {2592, 2593, 1566, 3329, 1}, {2601, 2602, 1557, 3330, 3},
-    {2604, 2605, 1571, 3333, 4}, {2608, 2609, 1571, 3337, 2}, {2620, 2621, 1557, 3339, 2},
-    {2628, 2629, 1559, 3341, 0}, {2630, 2631, 1557, 3341, 2}, {2636, 2641, 1552, 3343, 1},
-    {2637, 2638, 1577, 3344, 1}, {2639, 2640, 1577, 3345, 1}, {2642, 2643, 1557, 3346, 2},
-    {2644, 2645, 1557, 3348, 2}, {2648, 2649, 1557, 3350, 7}, {2652, 2653, 1557, 3357, 2},
-    {2654, 2659, 1553, 3359, 0}, {2670, 2671, 1561, 3359, 0}, {2672, 2673, 1578, 3359, 1},
-    {2686, 2687, 1557, 3360, 4}, {2688, 2689, 1557, 3364, 2}, {2690, 2691, 1557, 3366, 5},
-    {2692, 2693, 1565, 3371, 6}, {2694, 2695, 1557, 3377, 2}, {2702, 2705, kNoSuperclass, 3379, 4},
-    {2708, 2709, kNoSuperclass, 3383, 2}, {2715, 2716, 1443, 3385, 2}, {2726, 2727, 1322, 3387, 1},
-    {2733, 2734, 1310, 3388, 4}, {2736, 2737, 1389, 3392, 2}, {2739, 2740, 1302, 3394, 1},
-    {2744, 2745, 1308, 3395, 18}, {2751, 2752, 1283, 3413, 3}, {2753, 2754, 1296, 3416, 1},
-    {2765, 2766, kNoSuperclass, 3417, 5}, {2769, 2770, 1592, 3422, 0}, {2771, 2772, 1283, 3422, 1},
-    {2781, 2782, 1335, 3423, 5}, {2783, 2784, 1322, 3428, 1}, {2797, 2803, 1335, 3429, 2},
-    {2804, 2807, 1308, 3431, 7}, {2805, 2806, 1316, 3438, 3}, {2809, 2810, 1423, 3441, 8},
-    {2826, 2827, 1518, 3449, 4}, {2831, 2837, 1322, 3453, 1}, {2832, 2833, 1322, 3454, 4},
-    {2840, 2841, 1299, 3458, 0}, {2920, 2921, 1385, 3458, 3}, {2946, 2947, kNoSuperclass, 3461, 1},
-    {2929, 2930, 1616, 3462, 3}, {2965, 2966, 1328, 3465, 2}, {2932, 2933, 1618, 3467, 2},
-    {2934, 2935, 1618, 3469, 1}, {2938, 2939, 1616, 3470, 1}, {2936, 2937, 1621, 3471, 6},
-    {2942, 2943, kNoSuperclass, 3477, 2}, {2954, 2955, kNoSuperclass, 3479, 3}, {2972, 2977, 1316, 3482, 0},
-    {2973, 2974, 1339, 3482, 0}, {2980, 2981, kNoSuperclass, 3482, 2}, {2982, 2983, kNoSuperclass, 3484, 2},
-    {2984, 2985, 1614, 3486, 4}, {2993, 2994, 1298, 3490, 5}, {3031, 3032, 1441, 3495, 4},
-    {3053, 3054, 1294, 3499, 3}, {3058, 3059, 1310, 3502, 5}, {3062, 3063, 1285, 3507, 5},
-    {3065, 3066, 1324, 3512, 14}, {3078, 3079, kNoSuperclass, 3526, 1}, {3081, 3082, 1324, 3527, 0},
-    {3087, 3089, 1304, 3527, 3}, {3093, 3094, 1283, 3530, 2}, {3095, 3098, 1363, 3532, 0},
-    {3101, 3102, 1640, 3532, 1}, {3108, 3109, kNoSuperclass, 3533, 2}, {3114, 3115, 1322, 3535, 0},
-    {3116, 3117, 1643, 3535, 0}, {3126, 3127, 1322, 3535, 2}, {3130, 3131, 1423, 3537, 9},
-    {3136, 3137, 1423, 3546, 5}, {3139, 3141, 1427, 3551, 4}, {3143, 3144, 1308, 3555, 9},
-    {3150, 3151, 1649, 3564, 0}, {3153, 3156, 1649, 3564, 0}, {2040, 2041, kNoSuperclass, 3564, 0},
-    {1665, 1668, 1652, 3564, 0}, {1407, 1408, 1653, 3564, 0}, {1526, 1527, 1654, 3564, 2},
-    {1240, 1241, 1655, 3566, 0}, {2729, 2730, kNoSuperclass, 3566, 3}, {2225, 2228, 1657, 3569, 2},
-    {1248, 1249, 1658, 3571, 1}, {1250, 1251, kNoSuperclass, 3572, 2}, {2389, 2394, 1658, 3574, 3},
-    {1843, 1853, 1661, 3577, 0}, {1418, 1423, 1662, 3577, 1}, {1733, 1734, 1663, 3578, 0},
-    {1729, 1730, 1664, 3578, 1}, {1252, 1254, 1665, 3579, 2}, {1258, 1259, kNoSuperclass, 3581, 13},
-    {1737, 1738, 1664, 3594, 2}, {1964, 1965, 1668, 3596, 0}, {1267, 1269, 1669, 3596, 2},
-    {1309, 1310, kNoSuperclass, 3598, 4}, {1595, 1598, 1658, 3602, 1}, {1315, 1318, 1672, 3603, 9},
-    {1354, 1355, kNoSuperclass, 3612, 2}, {1330, 1331, 1674, 3614, 1}, {2790, 2791, 1652, 3615, 0},
-    {1348, 1349, 1676, 3615, 1}, {1342, 1343, 1677, 3616, 1}, {1358, 1359, 1676, 3617, 1},
-    {1344, 1345, 1679, 3618, 1}, {2961, 2962, 1676, 3619, 1}, {1908, 1909, 1681, 3620, 2},
-    {1346, 1347, 1682, 3622, 2}, {1350, 1351, 1683, 3624, 1}, {2715, 2716, 1681, 3625, 2},
-    {1356, 1357, 1685, 3627, 3}, {1352, 1353, 1686, 3630, 1}, {1360, 1361, 1683, 3631, 1},
-    {1362, 1363, 1686, 3632, 1}, {1364, 1365, kNoSuperclass, 3633, 7}, {2315, 2318, 1652, 3640, 1},
-    {1366, 1367, 1691, 3641, 1}, {1368, 1369, 1691, 3642, 1}, {1370, 1371, 1691, 3643, 2},
-    {1375, 1376, 1663, 3645, 2}, {1395, 1396, 1652, 3647, 3}, {1411, 1412, 1652, 3650, 4},
-    {2059, 2060, 1652, 3654, 2}, {1413, 1414, 1698, 3656, 1}, {1631, 1632, 1672, 3657, 7},
-    {1415, 1416, 1700, 3664, 8}, {1417, 1433, 1661, 3672, 7}, {1434, 1435, 1661, 3679, 6},
-    {1436, 1440, 1663, 3685, 0}, {1437, 1438, 1704, 3685, 3}, {1442, 1443, 1672, 3688, 13},
-    {1446, 1447, 1704, 3701, 2}, {1458, 1459, kNoSuperclass, 3703, 3}, {2333, 2336, 1652, 3706, 0},
-    {1460, 1461, 1709, 3706, 1}, {2408, 2409, 1672, 3707, 9}, {1477, 1478, 1711, 3716, 8},
-    {1544, 1545, 1653, 3724, 1}, {1485, 1486, 1713, 3725, 1}, {1489, 1490, 1674, 3726, 1},
-    {1491, 1492, kNoSuperclass, 3727, 5}, {1497, 1498, kNoSuperclass, 3732, 2}, {1499, 1502, kNoSuperclass, 3734, 1},
-    {3043, 3044, kNoSuperclass, 3735, 0}, {1546, 1547, 1719, 3735, 1}, {1505, 1506, 1720, 3736, 0},
-    {1517, 1518, 1663, 3736, 2}, {1528, 1529, 1652, 3738, 3}, {1553, 1554, 1672, 3741, 0},
-    {2206, 2207, 1657, 3741, 0}, {2141, 2142, 1725, 3741, 2}, {1564, 1565, 1726, 3743, 1},
-    {1566, 1572, 1672, 3744, 3}, {2316, 2317, 1725, 3747, 0}, {1574, 1575, 1729, 3747, 3},
-    {2712, 2714, 1658, 3750, 6}, {1581, 1582, 1731, 3756, 2}, {1583, 1584, 1731, 3758, 4},
-    {1589, 1590, 1661, 3762, 7}, {2220, 2221, kNoSuperclass, 3769, 2}, {1593, 1594, 1735, 3771, 1},
-    {1599, 1600, 1665, 3772, 1}, {1604, 1605, 1735, 3773, 2}, {1614, 1615, kNoSuperclass, 3775, 3},
-    {1616, 1620, kNoSuperclass, 3778, 9}, {1617, 1618, 1672, 3787, 7}, {1623, 1625, kNoSuperclass, 3794, 3},
-    {1639, 1640, 1704, 3797, 2}, {1642, 1643, 1663, 3799, 3}, {1651, 1652, 1731, 3802, 0},
-    {1655, 1656, 1676, 3802, 1}, {1660, 1661, 1663, 3803, 0}, {2926, 2931, 1652, 3803, 0},
-    {1666, 1667, 1748, 3803, 3}, {1677, 1678, 1669, 3806, 5}, {1684, 1685, kNoSuperclass, 3811, 2},
-    {1690, 1694, kNoSuperclass, 3813, 2}, {1691, 1692, kNoSuperclass, 3815, 2}, {1695, 1696, 1725, 3817, 2},
-    {1710, 1711, kNoSuperclass, 3819, 7}, {1712, 1713, 1652, 3826, 1}, {1721, 1722, 1663, 3827, 1},
-    {1743, 1744, 1672, 3828, 3}, {1754, 1755, kNoSuperclass, 3831, 14}, {1757, 1758, kNoSuperclass, 3845, 3},
-    {1759, 1760, 1663, 3848, 0}, {1761, 1762, 1663, 3848, 0}, {1765, 1766, 1663, 3848, 1},
-    {1795, 1800, 1719, 3849, 2}, {1827, 1828, 1663, 3851, 1}, {2424, 2425, 1657, 3852, 0},
-    {1832, 1833, 1766, 3852, 13}, {1840, 1841, 1668, 3865, 1}, {1858, 1859, 1748, 3866, 1},
-    {1860, 1861, 1713, 3867, 2}, {2419, 2432, kNoSuperclass, 3869, 1}, {1872, 1873, 1771, 3870, 2},
-    {1874, 1875, kNoSuperclass, 3872, 2}, {1879, 1882, 1663, 3874, 1}, {2439, 2442, 1766, 3875, 2},
-    {1894, 1895, 1775, 3877, 1}, {1910, 1915, 1719, 3878, 1}, {1913, 1914, 1719, 3879, 2},
-    {1916, 1917, 1778, 3881, 0}, {2156, 2157, 1676, 3881, 1}, {1920, 1921, 1780, 3882, 0},
-    {1922, 1923, 1780, 3882, 1}, {2818, 2819, 1661, 3883, 0}, {2797, 2803, 1783, 3883, 11},
-    {1959, 1960, 1784, 3894, 6}, {1969, 1970, 1668, 3900, 1}, {1972, 1973, 1668, 3901, 2},
-    {1987, 1988, 1668, 3903, 1}, {1996, 1997, 1668, 3904, 1}, {2018, 2020, 1663, 3905, 3},
-    {2021, 2022, 1672, 3908, 10}, {2703, 2704, kNoSuperclass, 3918, 3}, {2038, 2039, 1792, 3921, 2},
-    {2048, 2049, 1725, 3923, 4}, {2051, 2052, 1725, 3927, 2}, {2053, 2054, 1725, 3929, 3},
-    {2057, 2058, 1658, 3932, 1}, {2082, 2083, 1797, 3933, 6}, {2097, 2098, 1731, 3939, 2},
-    {2783, 2784, 1663, 3941, 4}, {2102, 2103, 1800, 3945, 3}, {2105, 2106, kNoSuperclass, 3948, 5},
-    {2109, 2110, 1771, 3953, 2}, {2115, 2116, 1768, 3955, 1}, {2122, 2129, 1725, 3956, 2},
-    {2134, 2137, 1653, 3958, 2}, {2135, 2136, 1724, 3960, 2}, {2143, 2144, kNoSuperclass, 3962, 5},
-    {2149, 2150, 1672, 3967, 9}, {2151, 2153, 1672, 3976, 7}, {2158, 2159, 1766, 3983, 8},
-    {2164, 2171, kNoSuperclass, 3991, 4}, {2169, 2170, kNoSuperclass, 3995, 2}, {2172, 2173, kNoSuperclass, 3997, 3},
-    {2174, 2175, kNoSuperclass, 4000, 2}, {2176, 2177, kNoSuperclass, 4002, 3}, {2178, 2179, kNoSuperclass, 4005, 1},
-    {2182, 2183, kNoSuperclass, 4006, 2}, {2199, 2203, 1728, 4008, 0}, {2200, 2201, 1819, 4008, 1},
-    {2204, 2205, 1766, 4009, 3}, {2222, 2223, kNoSuperclass, 4012, 2}, {2231, 2232, 1771, 4014, 1},
-    {2234, 2236, 1728, 4015, 3}, {2238, 2239, 1766, 4018, 13}, {2240, 2243, 1672, 4031, 6},
-    {2241, 2242, 1672, 4037, 2}, {2387, 2388, 1658, 4039, 2}, {2244, 2245, 1828, 4041, 7},
-    {2246, 2247, 1659, 4048, 1}, {2257, 2258, 1662, 4049, 1}, {2263, 2264, kNoSuperclass, 4050, 4},
-    {2267, 2268, 1764, 4054, 2}, {2274, 2275, kNoSuperclass, 4056, 6}, {2278, 2279, 1719, 4062, 1},
-    {2282, 2283, 1663, 4063, 1}, {2290, 2293, kNoSuperclass, 4064, 7}, {2291, 2292, kNoSuperclass, 4071, 3},
-    {2294, 2295, 1725, 4074, 2}, {2323, 2324, 1769, 4076, 0}, {2330, 2331, 1668, 4076, 1},
-    {2334, 2335, 1724, 4077, 2}, {2343, 2344, 1652, 4079, 1}, {2347, 2348, 1654, 4080, 1},
-    {2395, 2396, kNoSuperclass, 4081, 4}, {2390, 2391, 1845, 4085, 1}, {2392, 2393, 1845, 4086, 1},
-    {2397, 2398, 1731, 4087, 1}, {2406, 2407, 1658, 4088, 6}, {2433, 2434, 1771, 4094, 3},
-    {2451, 2453, 1658, 4097, 3}, {2460, 2461, 1711, 4100, 9}, {2478, 2479, 1663, 4109, 2},
-    {2483, 2489, 1663, 4111, 2}, {2484, 2485, 1663, 4113, 5}, {2495, 2496, 1674, 4118, 2},
-    {2508, 2509, 1725, 4120, 1}, {2501, 2502, 1857, 4121, 1}, {2511, 2512, 1857, 4122, 1},
-    {2513, 2514, 1857, 4123, 1}, {2698, 2699, 1657, 4124, 2}, {2536, 2537, 1861, 4126, 3},
-    {2538, 2539, 1861, 4129, 3}, {2541, 2542, 1861, 4132, 3}, {2543, 2544, 1861, 4135, 4},
-    {2548, 2549, 1861, 4139, 2}, {2550, 2551, 1861, 4141, 2}, {2624, 2625, 1861, 4143, 2},
-    {2553, 2554, 1868, 4145, 0}, {2558, 2559, 1861, 4145, 3}, {2576, 2577, 1870, 4148, 2},
-    {2596, 2597, 1861, 4150, 3}, {2598, 2599, 1861, 4153, 2}, {2601, 2602, 1861, 4155, 3},
-    {2604, 2605, 1874, 4158, 4}, {2608, 2609, 1861, 4162, 4}, {2622, 2623, 1861, 4166, 4},
-    {2626, 2627, 1868, 4170, 0}, {2628, 2629, 1868, 4170, 0}, {2630, 2631, 1861, 4170, 2},
-    {2642, 2643, 1861, 4172, 2}, {2646, 2647, 1861, 4174, 2}, {2650, 2651, 1874, 4176, 6},
-    {2654, 2659, 1861, 4182, 3}, {2655, 2656, 1884, 4185, 2}, {2657, 2658, 1884, 4187, 2},
-    {2660, 2661, 1884, 4189, 1}, {2662, 2663, 1884, 4190, 1}, {2664, 2665, 1884, 4191, 1},
-    {2666, 2667, 1884, 4192, 1}, {2668, 2669, 1884, 4193, 1}, {2670, 2671, 1862, 4194, 0},
-    {2674, 2675, 1861, 4194, 4}, {2680, 2681, 1868, 4198, 1}, {2684, 2685, 1861, 4199, 2},
-    {2686, 2687, 1861, 4201, 4}, {2688, 2689, 1861, 4205, 2}, {2692, 2693, 1861, 4207, 8},
-    {2694, 2695, 1861, 4215, 2}, {2696, 2697, 1861, 4217, 9}, {2702, 2705, kNoSuperclass, 4226, 3},
-    {2726, 2727, 1663, 4229, 1}, {2744, 2745, 1672, 4230, 16}, {2753, 2754, 1665, 4246, 1},
-    {2765, 2766, kNoSuperclass, 4247, 6}, {2769, 2770, 1901, 4253, 1}, {2774, 2775, 1735, 4254, 2},
-    {2777, 2778, 1771, 4256, 1}, {2779, 2780, 1771, 4257, 1}, {2781, 2782, 1661, 4258, 6},
-    {2798, 2799, 1783, 4264, 3}, {2804, 2807, 1672, 4267, 2}, {2805, 2806, 1797, 4269, 3},
-    {2816, 2817, 1766, 4272, 7}, {2831, 2837, 1663, 4279, 2}, {2832, 2833, 1663, 4281, 8},
-    {2922, 2923, 1731, 4289, 3}, {2972, 2977, 1797, 4292, 0}, {2973, 2974, 1663, 4292, 1},
-    {2980, 2981, kNoSuperclass, 4293, 3}, {2982, 2983, kNoSuperclass, 4296, 2}, {3045, 3046, 1901, 4298, 1},
-    {3047, 3048, kNoSuperclass, 4299, 3}, {3058, 3059, 1674, 4302, 4}, {3062, 3063, 1654, 4306, 5},
-    {3078, 3079, kNoSuperclass, 4311, 1}, {3087, 3089, 1669, 4312, 3}, {3093, 3094, 1652, 4315, 2},
-    {3095, 3098, 1719, 4317, 0}, {3111, 3112, 1663, 4317, 1}, {3114, 3115, 1663, 4318, 3},
-    {3126, 3127, 1663, 4321, 0}, {3128, 3129, 1663, 4321, 0}, {3132, 3133, 1663, 4321, 2},
-    {3146, 3147, 1711, 4323, 14}, {3150, 3151, 1672, 4337, 10}, {3153, 3156, 1672, 4347, 14},
-    {3154, 3155, 1672, 4361, 3}, {3157, 3158, 1828, 4364, 11}, {3161, 3163, 1784, 4375, 7},
-    {3166, 3167, 1797, 4382, 0},
+    {3247, 3248, kNoSuperclass, 0, 0}, {2427, 2428, 0, 0, 0}, {1966, 1971, 1, 0, 0},
+    {1628, 1629, 2, 0, 0}, {1796, 1797, 3, 0, 2}, {1434, 1435, 4, 2, 0},
+    {3282, 3283, kNoSuperclass, 2, 4}, {2681, 2682, 6, 6, 0}, {2680, 2683, 7, 6, 1},
+    {1884, 1887, 8, 7, 0}, {1436, 1437, 9, 7, 1}, {1443, 1444, 8, 8, 1},
+    {1445, 1446, kNoSuperclass, 9, 3}, {3723, 3724, 7, 12, 2}, {3727, 3728, 13, 14, 2},
+    {2195, 2196, 14, 16, 1}, {2044, 2045, 15, 17, 0}, {2040, 2041, 16, 17, 0},
+    {1450, 1452, 17, 17, 1}, {1453, 1454, kNoSuperclass, 18, 3}, {2048, 2050, 16, 21, 0},
+    {2342, 2343, 20, 21, 0}, {1471, 1473, 21, 21, 1}, {2378, 2380, 20, 22, 0},
+    {1479, 1481, 23, 22, 1}, {2205, 2206, 20, 23, 0}, {1484, 1486, 25, 23, 1},
+    {1489, 1491, 17, 24, 1}, {2094, 2095, 1, 25, 1}, {2008, 2009, 28, 26, 0},
+    {1494, 1495, 29, 26, 0}, {2872, 2877, 8, 26, 2}, {1496, 1503, 31, 28, 0},
+    {3523, 3524, 0, 28, 3}, {1504, 1505, 33, 31, 0}, {1497, 1498, 34, 31, 0},
+    {1499, 1500, 1, 31, 2}, {1501, 1502, 34, 33, 2}, {1506, 1507, 1, 35, 2},
+    {1508, 1509, 34, 37, 0}, {1510, 1511, 34, 37, 0}, {1512, 1513, 34, 37, 0},
+    {1514, 1515, kNoSuperclass, 37, 4}, {1516, 1517, kNoSuperclass, 41, 6}, {1518, 1519, kNoSuperclass, 47, 5},
+    {1520, 1523, kNoSuperclass, 52, 7}, {1521, 1522, kNoSuperclass, 59, 3}, {1524, 1525, kNoSuperclass, 62, 2},
+    {1526, 1527, kNoSuperclass, 64, 4}, {2884, 2885, kNoSuperclass, 68, 2}, {1531, 1532, 49, 70, 1},
+    {1533, 1534, 49, 71, 1}, {1537, 1538, 50, 72, 1}, {2445, 2446, 8, 73, 0},
+    {1543, 1544, 53, 73, 9}, {2736, 2737, 49, 82, 1}, {2467, 2468, 55, 83, 5},
+    {1545, 1546, 56, 88, 4}, {2785, 2788, 1, 92, 1}, {1576, 1577, 58, 93, 1},
+    {1578, 1579, 58, 94, 1}, {1580, 1581, 58, 95, 2}, {1582, 1584, 3, 97, 5},
+    {2180, 2192, 31, 102, 1}, {1639, 1644, 63, 103, 0}, {1592, 1593, 64, 103, 0},
+    {1655, 1656, 15, 103, 0}, {1596, 1598, 66, 103, 1}, {1600, 1601, 62, 104, 0},
+    {3575, 3577, kNoSuperclass, 104, 4}, {1602, 1603, 69, 108, 2}, {1954, 1955, 1, 110, 1},
+    {1604, 1605, 71, 111, 3}, {1608, 1610, 25, 114, 1}, {1614, 1615, 1, 115, 3},
+    {1611, 1612, 74, 118, 0}, {1616, 1617, kNoSuperclass, 118, 1}, {1620, 1621, 76, 119, 6},
+    {1622, 1623, 76, 125, 3}, {1624, 1625, 76, 128, 6}, {1626, 1627, 79, 134, 1},
+    {3536, 3546, 1, 135, 0}, {1630, 1631, 81, 135, 0}, {1632, 1633, 1, 135, 4},
+    {2447, 2448, 1, 139, 2}, {1634, 1635, 84, 141, 1}, {3398, 3399, 31, 142, 2},
+    {1638, 1657, 86, 144, 3}, {1640, 1641, 64, 147, 0}, {1645, 1646, 88, 147, 0},
+    {1650, 1651, 64, 147, 1}, {1652, 1654, 66, 148, 1}, {1658, 1659, 86, 149, 1},
+    {1676, 1677, 55, 150, 6}, {2350, 2352, 20, 156, 0}, {1683, 1685, 94, 156, 1},
+    {2369, 2371, 20, 157, 0}, {1688, 1690, 96, 157, 1}, {1698, 1700, 96, 158, 1},
+    {1701, 1702, kNoSuperclass, 159, 3}, {2805, 2808, 1, 162, 0}, {1703, 1704, 100, 162, 1},
+    {1711, 1720, 1, 163, 4}, {1712, 1713, 102, 167, 0}, {1714, 1715, 103, 167, 1},
+    {1716, 1717, 102, 168, 1}, {1718, 1719, 105, 169, 2}, {1721, 1722, 51, 171, 1},
+    {2312, 2315, 63, 172, 0}, {2316, 2317, 108, 172, 0}, {2122, 2123, 109, 172, 1},
+    {1723, 1724, 110, 173, 2}, {1731, 1733, 25, 175, 1}, {1818, 1819, 2, 176, 1},
+    {1739, 1740, 113, 177, 1}, {1743, 1744, 55, 178, 1}, {1741, 1742, 115, 179, 1},
+    {1749, 1750, kNoSuperclass, 180, 4}, {1751, 1752, kNoSuperclass, 184, 3}, {1753, 1754, kNoSuperclass, 187, 2},
+    {1757, 1760, kNoSuperclass, 189, 1}, {1758, 1759, kNoSuperclass, 190, 1}, {2256, 2257, kNoSuperclass, 191, 3},
+    {1761, 1762, 122, 194, 1}, {3688, 3689, 0, 195, 0}, {1820, 1821, 124, 195, 1},
+    {1763, 1764, 125, 196, 0}, {1768, 1770, 25, 196, 1}, {1775, 1776, kNoSuperclass, 197, 1},
+    {1771, 1772, 128, 198, 3}, {1777, 1778, 64, 201, 0}, {1781, 1783, 66, 201, 1},
+    {2907, 2922, kNoSuperclass, 202, 2}, {1791, 1792, 132, 204, 2}, {1800, 1801, 1, 206, 3},
+    {1802, 1803, 49, 209, 2}, {2365, 2366, 20, 211, 0}, {1806, 1808, 136, 211, 1},
+    {1811, 1813, 25, 212, 1}, {1814, 1817, 53, 213, 0}, {1815, 1816, 9, 213, 2},
+    {1827, 1828, kNoSuperclass, 215, 0}, {1824, 1825, 141, 215, 2}, {1831, 1832, 141, 217, 2},
+    {1829, 1830, 143, 219, 3}, {1833, 1834, 141, 222, 3}, {1835, 1836, 141, 225, 2},
+    {1842, 1848, kNoSuperclass, 227, 7}, {1843, 1844, kNoSuperclass, 234, 5}, {1845, 1846, kNoSuperclass, 239, 2},
+    {1852, 1854, kNoSuperclass, 241, 4}, {3253, 3259, 8, 245, 0}, {1872, 1873, 151, 245, 4},
+    {1857, 1858, 152, 249, 0}, {1862, 1863, 152, 249, 2}, {1867, 1868, 152, 251, 0},
+    {2675, 2676, kNoSuperclass, 251, 2}, {1881, 1882, 156, 253, 1}, {1890, 1892, 17, 254, 1},
+    {1893, 1894, 156, 255, 2}, {1899, 1901, 25, 257, 1}, {1904, 1906, 25, 258, 1},
+    {1911, 1912, kNoSuperclass, 259, 3}, {1918, 1919, 9, 262, 0}, {1929, 1930, 9, 262, 8},
+    {1933, 1934, 43, 270, 2}, {1940, 1941, 64, 272, 1}, {1942, 1944, 66, 273, 1},
+    {1945, 1946, 55, 274, 12}, {1947, 1948, 55, 286, 9}, {1949, 1950, 152, 295, 0},
+    {3364, 3365, 1, 295, 0}, {1956, 1957, 171, 295, 1}, {1959, 1960, kNoSuperclass, 296, 5},
+    {1961, 1962, 64, 301, 0}, {1963, 1965, 66, 301, 1}, {1967, 1968, 82, 302, 3},
+    {2859, 2862, kNoSuperclass, 305, 1}, {1973, 1980, 177, 306, 3}, {1974, 1977, kNoSuperclass, 309, 2},
+    {1975, 1976, kNoSuperclass, 311, 3}, {1978, 1979, kNoSuperclass, 314, 2}, {1986, 1988, 21, 316, 1},
+    {1990, 1991, kNoSuperclass, 317, 2}, {1992, 1993, 1, 319, 2}, {1994, 1995, 49, 321, 3},
+    {1996, 2000, kNoSuperclass, 324, 3}, {1997, 1998, kNoSuperclass, 327, 2}, {2003, 2004, 29, 329, 0},
+    {2096, 2097, kNoSuperclass, 329, 4}, {2005, 2006, 189, 333, 0}, {2007, 2010, 35, 333, 0},
+    {3637, 3638, 40, 333, 1}, {2011, 2012, 192, 334, 1}, {2014, 2015, 189, 335, 0},
+    {2016, 2017, kNoSuperclass, 335, 7}, {2018, 2019, 1, 342, 1}, {2186, 2187, 63, 343, 0},
+    {2023, 2024, 197, 343, 0}, {2188, 2189, 15, 343, 0}, {2025, 2027, 199, 343, 0},
+    {2042, 2043, 63, 343, 0}, {2046, 2047, 201, 343, 0}, {2031, 2032, 202, 343, 0},
+    {2033, 2035, 20, 343, 1}, {2038, 2039, 201, 344, 1}, {2823, 2825, 31, 345, 0},
+    {2051, 2054, 206, 345, 1}, {2060, 2061, kNoSuperclass, 346, 3}, {2062, 2063, kNoSuperclass, 349, 17},
+    {2064, 2065, kNoSuperclass, 366, 3}, {2066, 2067, 122, 369, 0}, {2071, 2072, 64, 369, 2},
+    {2914, 2915, 6, 371, 0}, {2930, 2931, 213, 371, 0}, {2075, 2076, 214, 371, 11},
+    {2081, 2082, 214, 382, 5}, {2086, 2088, 14, 387, 4}, {2834, 2835, kNoSuperclass, 391, 1},
+    {2828, 2829, 218, 392, 0}, {2098, 2099, 219, 392, 0}, {2830, 2831, 218, 392, 0},
+    {2100, 2101, 221, 392, 0}, {2846, 2847, 218, 392, 0}, {2102, 2103, 223, 392, 0},
+    {2106, 2108, 94, 392, 1}, {2111, 2113, 96, 393, 1}, {2383, 2384, 20, 394, 0},
+    {2116, 2118, 227, 394, 1}, {2119, 2124, 124, 395, 2}, {2120, 2121, 229, 397, 2},
+    {2565, 2566, 124, 399, 0}, {2125, 2126, 231, 399, 1}, {2129, 2131, 23, 400, 1},
+    {2340, 2341, 202, 401, 0}, {2138, 2140, 234, 401, 2}, {2374, 2375, 20, 403, 0},
+    {2143, 2145, 236, 403, 1}, {2148, 2150, 25, 404, 1}, {2151, 2153, 23, 405, 1},
+    {2156, 2158, 25, 406, 1}, {2161, 2163, 21, 407, 1}, {2207, 2208, 214, 408, 2},
+    {2167, 2168, 242, 410, 8}, {3593, 3599, 53, 418, 0}, {2171, 2172, 244, 418, 0},
+    {2173, 2174, 63, 418, 0}, {2181, 2182, 63, 418, 2}, {2193, 2194, 214, 420, 2},
+    {2197, 2198, 81, 422, 1}, {2199, 2200, 113, 423, 2}, {2201, 2202, 55, 425, 2},
+    {2203, 2204, 202, 427, 0}, {2221, 2222, 43, 427, 3}, {2224, 2225, 63, 430, 0},
+    {2227, 2228, 9, 430, 0}, {2232, 2234, 25, 430, 1}, {2237, 2239, 25, 431, 1},
+    {2619, 2620, kNoSuperclass, 432, 1}, {2248, 2249, 258, 433, 3}, {2265, 2266, 122, 436, 0},
+    {2269, 2270, 122, 436, 0}, {2271, 2272, 122, 436, 0}, {2273, 2274, 122, 436, 0},
+    {3578, 3579, 171, 436, 2}, {2275, 2276, 264, 438, 2}, {2279, 2284, 124, 440, 1},
+    {2280, 2281, 1, 441, 1}, {2282, 2283, 124, 442, 2}, {2285, 2286, 268, 444, 0},
+    {2287, 2288, 266, 444, 2}, {2575, 2576, 171, 446, 1}, {2289, 2290, 271, 447, 0},
+    {2291, 2292, 271, 447, 1}, {3438, 3439, kNoSuperclass, 448, 1}, {2293, 2294, 274, 449, 6},
+    {2303, 2305, 136, 455, 1}, {2307, 2308, 197, 456, 0}, {2309, 2311, 199, 456, 0},
+    {2313, 2314, 108, 456, 0}, {2318, 2321, 177, 456, 1}, {2319, 2320, 1, 457, 5},
+    {2322, 2323, 1, 462, 1}, {2324, 2325, 1, 463, 3}, {2328, 2330, 227, 466, 1},
+    {2335, 2337, 23, 467, 1}, {2348, 2349, 202, 468, 0}, {2355, 2357, 17, 468, 1},
+    {2360, 2362, 21, 469, 1}, {2363, 2364, 202, 470, 0}, {2367, 2368, 202, 470, 0},
+    {2372, 2373, 202, 470, 0}, {2376, 2377, 202, 470, 0}, {2381, 2382, 202, 470, 0},
+    {2385, 2386, 214, 470, 15}, {2389, 2390, 64, 485, 1}, {2394, 2395, 258, 486, 4},
+    {2396, 2397, 63, 490, 0}, {2398, 2399, 15, 490, 0}, {2405, 2406, 9, 490, 0},
+    {2407, 2409, 298, 490, 1}, {2410, 2412, 23, 491, 1}, {2413, 2414, 258, 492, 3},
+    {2886, 2887, kNoSuperclass, 495, 2}, {2415, 2416, 303, 497, 5}, {2431, 2432, 1, 502, 1},
+    {2422, 2423, 305, 503, 0}, {3244, 3245, kNoSuperclass, 503, 2}, {2425, 2426, 307, 505, 4},
+    {2429, 2430, 308, 509, 4}, {2434, 2437, 31, 513, 3}, {2435, 2436, kNoSuperclass, 516, 3},
+    {2684, 2685, kNoSuperclass, 519, 0}, {2442, 2443, 312, 519, 2}, {2452, 2454, 25, 521, 1},
+    {2459, 2461, 25, 522, 1}, {2465, 2466, 258, 523, 5}, {2469, 2470, 69, 528, 1},
+    {2491, 2492, 53, 529, 6}, {3678, 3680, kNoSuperclass, 535, 8}, {2494, 2495, 319, 543, 1},
+    {2496, 2497, kNoSuperclass, 544, 2}, {2503, 2505, 94, 546, 1}, {2507, 2508, 55, 547, 8},
+    {2509, 2510, 152, 555, 1}, {2518, 2520, 23, 556, 1}, {2526, 2527, kNoSuperclass, 557, 5},
+    {2528, 2529, 122, 562, 0}, {2531, 2532, kNoSuperclass, 562, 3}, {2536, 2538, 23, 565, 1},
+    {2539, 2540, kNoSuperclass, 566, 2}, {2541, 2548, 1, 568, 4}, {2542, 2543, 331, 572, 0},
+    {2544, 2545, 331, 572, 1}, {2546, 2547, 331, 573, 6}, {2549, 2550, 331, 579, 5},
+    {2551, 2552, 335, 584, 4}, {2553, 2556, 2, 588, 2}, {2557, 2558, 29, 590, 0},
+    {2560, 2561, 312, 590, 2}, {2562, 2563, kNoSuperclass, 592, 5}, {2583, 2584, 0, 597, 2},
+    {2585, 2598, kNoSuperclass, 599, 1}, {2586, 2587, kNoSuperclass, 600, 2}, {2878, 2879, kNoSuperclass, 602, 3},
+    {2594, 2595, 344, 605, 1}, {2599, 2600, kNoSuperclass, 606, 3}, {2601, 2602, kNoSuperclass, 609, 2},
+    {2603, 2604, kNoSuperclass, 611, 4}, {2607, 2608, kNoSuperclass, 615, 1}, {2625, 2626, kNoSuperclass, 616, 2},
+    {2634, 2635, 258, 618, 5}, {2627, 2628, 351, 623, 6}, {2629, 2630, 277, 629, 2},
+    {2631, 2633, 278, 631, 0}, {2636, 2637, 351, 631, 7}, {2643, 2644, 64, 638, 0},
+    {2647, 2649, 66, 638, 1}, {2650, 2654, 147, 639, 3}, {2662, 2663, kNoSuperclass, 642, 1},
+    {2667, 2669, 25, 643, 1}, {2870, 2871, 8, 644, 0}, {3613, 3615, 361, 644, 5},
+    {2672, 2673, 362, 649, 3}, {2689, 2691, 147, 652, 4}, {2701, 2702, 11, 656, 1},
+    {2704, 2705, 2, 657, 3}, {2706, 2707, 2, 660, 4}, {2708, 2709, 1, 664, 1},
+    {2710, 2711, 125, 665, 0}, {2712, 2713, 109, 665, 0}, {2717, 2718, 258, 665, 9},
+    {2719, 2720, 362, 674, 1}, {2721, 2722, kNoSuperclass, 675, 5}, {2723, 2724, kNoSuperclass, 680, 4},
+    {2725, 2726, 229, 684, 2}, {2731, 2733, 23, 686, 1}, {2734, 2735, kNoSuperclass, 687, 8},
+    {2738, 2739, 124, 695, 1}, {2742, 2743, 9, 696, 1}, {2748, 2749, 214, 697, 5},
+    {2751, 2752, 9, 702, 1}, {2754, 2757, kNoSuperclass, 703, 8}, {2755, 2756, kNoSuperclass, 711, 3},
+    {2763, 2764, kNoSuperclass, 714, 2}, {2760, 2761, 384, 716, 4}, {2765, 2766, 384, 720, 1},
+    {2767, 2769, 64, 721, 2}, {2775, 2777, 94, 723, 1}, {2780, 2782, 96, 724, 1},
+    {2783, 2784, 69, 725, 4}, {2791, 2792, 1, 729, 2}, {2789, 2790, 391, 731, 1},
+    {2793, 2794, 249, 732, 0}, {2795, 2796, 64, 732, 0}, {2799, 2801, 66, 732, 1},
+    {2811, 2812, 100, 733, 2}, {2813, 2814, 100, 735, 3}, {2815, 2816, 231, 738, 1},
+    {2817, 2818, 84, 739, 2}, {2821, 2822, 3, 741, 1}, {2826, 2827, 19, 742, 7},
+    {2842, 2843, 218, 749, 0}, {2832, 2833, 402, 749, 0}, {2836, 2837, 402, 749, 0},
+    {2844, 2845, 402, 749, 0}, {2851, 2852, kNoSuperclass, 749, 4}, {2855, 2856, 406, 753, 4},
+    {2860, 2861, kNoSuperclass, 757, 1}, {2865, 2866, 361, 758, 3}, {2873, 2874, 344, 761, 0},
+    {2882, 2883, 258, 761, 4}, {2889, 2890, 8, 765, 4}, {2893, 2894, 9, 769, 3},
+    {2895, 2896, 9, 772, 2}, {2902, 2903, 35, 774, 0}, {2904, 2905, 279, 774, 0},
+    {3339, 3340, 132, 774, 0}, {2910, 2911, 417, 774, 3}, {2912, 2913, kNoSuperclass, 777, 4},
+    {2916, 2917, kNoSuperclass, 781, 5}, {2918, 2919, 417, 786, 2}, {2920, 2921, kNoSuperclass, 788, 3},
+    {2925, 2926, 417, 791, 2}, {2927, 2928, 417, 793, 2}, {2929, 2932, 214, 795, 1},
+    {2936, 2937, 417, 796, 2}, {2939, 2940, 417, 798, 5}, {2952, 2954, 21, 803, 1},
+    {2955, 2957, 31, 804, 2}, {2961, 2963, 136, 806, 1}, {2967, 2968, 386, 807, 1},
+    {2969, 2970, 386, 808, 1}, {2971, 2972, 386, 809, 1}, {2976, 2977, 386, 810, 1},
+    {2978, 2979, 386, 811, 1}, {2980, 2981, 386, 812, 1}, {2982, 2983, 29, 813, 0},
+    {2984, 2985, 64, 813, 1}, {2986, 2988, 66, 814, 1}, {2989, 2995, 64, 815, 1},
+    {2990, 2991, 64, 816, 0}, {2992, 2994, 66, 816, 1}, {3003, 3004, 68, 817, 1},
+    {3007, 3008, 55, 818, 2}, {3005, 3006, 444, 820, 3}, {3009, 3010, 71, 823, 3},
+    {3011, 3012, 82, 826, 7}, {3036, 3037, kNoSuperclass, 833, 4}, {3039, 3040, 319, 837, 2},
+    {3041, 3042, kNoSuperclass, 839, 6}, {3043, 3044, 214, 845, 2}, {3052, 3053, 88, 847, 1},
+    {3045, 3046, 452, 848, 5}, {3056, 3057, 452, 853, 8}, {3237, 3238, 6, 861, 0},
+    {3163, 3164, 455, 861, 2}, {3065, 3070, 456, 863, 0}, {3077, 3082, 455, 863, 2},
+    {3089, 3090, 458, 865, 1}, {3085, 3086, 459, 866, 1}, {3087, 3088, 458, 867, 2},
+    {3091, 3094, 458, 869, 1}, {3095, 3096, 458, 870, 2}, {3097, 3098, 458, 872, 1},
+    {3099, 3100, 459, 873, 0}, {3101, 3102, 458, 873, 1}, {3105, 3116, 455, 874, 1},
+    {3106, 3107, 467, 875, 1}, {3108, 3109, 467, 876, 1}, {3110, 3111, 467, 877, 1},
+    {3112, 3113, 467, 878, 2}, {3114, 3115, 467, 880, 1}, {3117, 3118, 467, 881, 1},
+    {3119, 3120, 467, 882, 1}, {3121, 3122, 467, 883, 3}, {3127, 3130, 455, 886, 0},
+    {3128, 3129, 476, 886, 3}, {3131, 3132, 477, 889, 4}, {3133, 3134, 476, 893, 2},
+    {3135, 3136, 476, 895, 3}, {3137, 3138, 476, 898, 2}, {3139, 3140, 476, 900, 2},
+    {3141, 3142, 476, 902, 6}, {3143, 3144, 483, 908, 1}, {3145, 3146, 477, 909, 2},
+    {3147, 3148, 476, 911, 2}, {3157, 3158, 476, 913, 2}, {3159, 3160, 476, 915, 2},
+    {3165, 3174, 455, 917, 1}, {3168, 3169, 489, 918, 1}, {3172, 3173, 489, 919, 1},
+    {3175, 3176, 476, 920, 2}, {3177, 3178, 476, 922, 2}, {3181, 3182, 476, 924, 5},
+    {3189, 3194, 456, 929, 0}, {3205, 3206, 461, 929, 0}, {3207, 3208, 490, 929, 1},
+    {3211, 3212, 476, 930, 2}, {3213, 3214, 476, 932, 2}, {3217, 3218, 459, 934, 0},
+    {3221, 3222, 476, 934, 4}, {3223, 3224, 476, 938, 2}, {3225, 3230, 476, 940, 5},
+    {3233, 3234, 476, 945, 2}, {3239, 3240, kNoSuperclass, 947, 2}, {3243, 3246, kNoSuperclass, 949, 4},
+    {3249, 3250, kNoSuperclass, 953, 2}, {3264, 3265, 264, 955, 2}, {3269, 3270, 303, 957, 5},
+    {3271, 3272, 71, 962, 2}, {3273, 3274, 71, 964, 2}, {3277, 3278, 64, 966, 1},
+    {3284, 3285, 110, 967, 1}, {3286, 3287, 444, 968, 1}, {3289, 3290, 156, 969, 2},
+    {3294, 3296, 23, 971, 1}, {3297, 3298, 9, 972, 18}, {3303, 3304, kNoSuperclass, 990, 3},
+    {3305, 3306, kNoSuperclass, 993, 6}, {3308, 3309, 1, 999, 3}, {3312, 3314, 17, 1002, 1},
+    {3316, 3320, 9, 1003, 2}, {3317, 3318, 214, 1005, 4}, {3327, 3328, kNoSuperclass, 1009, 5},
+    {3329, 3330, 506, 1014, 0}, {3331, 3332, 525, 1014, 0}, {3333, 3334, 1, 1014, 1},
+    {3346, 3347, 86, 1015, 5}, {3348, 3351, 64, 1020, 1}, {3354, 3356, 66, 1021, 1},
+    {3357, 3358, 274, 1022, 3}, {3366, 3367, 214, 1025, 3}, {3369, 3370, 214, 1028, 3},
+    {3371, 3379, 86, 1031, 2}, {3376, 3378, 25, 1033, 1}, {3380, 3383, 9, 1034, 5},
+    {3387, 3388, 214, 1039, 10}, {3400, 3401, 15, 1049, 0}, {3389, 3391, 538, 1049, 1},
+    {3407, 3408, 71, 1050, 1}, {3415, 3417, 23, 1051, 1}, {3418, 3424, 64, 1052, 1},
+    {3419, 3420, 64, 1053, 4}, {3421, 3423, 66, 1057, 1}, {3433, 3434, 31, 1058, 2},
+    {3431, 3432, 545, 1060, 2}, {3435, 3436, 244, 1062, 4}, {3454, 3455, 31, 1066, 0},
+    {3437, 3440, 548, 1066, 1}, {3444, 3445, 549, 1067, 0}, {3486, 3487, 548, 1067, 0},
+    {3446, 3447, 551, 1067, 1}, {3449, 3450, 552, 1068, 0}, {3456, 3457, 546, 1068, 1},
+    {3458, 3459, 554, 1069, 2}, {3460, 3467, kNoSuperclass, 1071, 1}, {3465, 3466, 53, 1072, 5},
+    {3482, 3483, 556, 1077, 0}, {3468, 3469, 558, 1077, 6}, {3472, 3473, 558, 1083, 3},
+    {3474, 3477, 558, 1086, 6}, {3475, 3476, 561, 1092, 1}, {3478, 3479, 558, 1093, 6},
+    {3480, 3481, 563, 1099, 1}, {3484, 3485, 558, 1100, 3}, {3488, 3489, 546, 1103, 1},
+    {3490, 3491, 566, 1104, 2}, {3492, 3493, 546, 1106, 0}, {3494, 3495, 549, 1106, 0},
+    {3500, 3501, 545, 1106, 0}, {3496, 3497, 570, 1106, 0}, {3498, 3499, 304, 1106, 16},
+    {3502, 3503, 53, 1122, 3}, {3504, 3505, 572, 1125, 4}, {3509, 3510, 549, 1129, 0},
+    {3511, 3512, 551, 1129, 2}, {3514, 3515, 576, 1131, 2}, {3519, 3520, 28, 1133, 0},
+    {3521, 3522, 506, 1133, 0}, {3525, 3526, 579, 1133, 0}, {3527, 3528, 152, 1133, 2},
+    {3534, 3535, 229, 1135, 1}, {3539, 3540, 264, 1136, 4}, {3584, 3585, 81, 1140, 2},
+    {3547, 3548, 584, 1142, 2}, {3549, 3550, 584, 1144, 1}, {3559, 3560, 177, 1145, 2},
+    {3561, 3562, kNoSuperclass, 1147, 4}, {3565, 3566, kNoSuperclass, 1151, 2}, {3569, 3570, kNoSuperclass, 1153, 1},
+    {3567, 3568, 590, 1154, 8}, {3573, 3574, kNoSuperclass, 1162, 1}, {3580, 3581, 171, 1163, 5},
+    {3588, 3590, 21, 1168, 1}, {3591, 3592, 177, 1169, 1}, {3596, 3598, 298, 1170, 0},
+    {3600, 3601, 55, 1170, 10}, {3602, 3605, kNoSuperclass, 1180, 2}, {3606, 3607, kNoSuperclass, 1182, 2},
+    {3610, 3612, 236, 1184, 1}, {3625, 3626, 19, 1185, 5}, {3627, 3633, 452, 1190, 8},
+    {3628, 3629, 452, 1198, 0}, {3643, 3644, 1, 1198, 3}, {3645, 3646, 604, 1201, 2},
+    {3648, 3653, 177, 1203, 3}, {3649, 3650, 223, 1206, 5}, {3651, 3652, kNoSuperclass, 1211, 2},
+    {3654, 3655, kNoSuperclass, 1213, 7}, {3656, 3657, kNoSuperclass, 1220, 5}, {3662, 3665, kNoSuperclass, 1225, 0},
+    {3663, 3664, 611, 1225, 2}, {3666, 3667, 611, 1227, 1}, {3668, 3669, kNoSuperclass, 1228, 1},
+    {3674, 3675, 258, 1229, 4}, {3681, 3682, kNoSuperclass, 1233, 2}, {3683, 3684, 9, 1235, 3},
+    {3686, 3687, kNoSuperclass, 1238, 1}, {3690, 3691, 525, 1239, 0}, {3698, 3700, 25, 1239, 1},
+    {3702, 3703, 63, 1240, 3}, {3704, 3706, 15, 1243, 1}, {3707, 3708, 55, 1244, 4},
+    {3713, 3714, 3, 1248, 5}, {3718, 3720, 25, 1253, 1}, {3721, 3722, 368, 1254, 1},
+    {3731, 3732, 55, 1255, 8}, {3733, 3734, kNoSuperclass, 1263, 1}, {3745, 3747, 25, 1264, 1},
+    {3752, 3754, 21, 1265, 1}, {3755, 3756, 1, 1266, 2}, {3757, 3760, 124, 1268, 0},
+    {3758, 3759, kNoSuperclass, 1268, 2}, {3761, 3762, 231, 1270, 1}, {3763, 3764, 632, 1271, 1},
+    {3767, 3769, 200, 1272, 1}, {3770, 3771, 63, 1273, 0}, {3772, 3773, kNoSuperclass, 1273, 2},
+    {3781, 3784, 64, 1275, 0}, {3785, 3786, 639, 1275, 0}, {3787, 3789, 66, 1275, 1},
+    {3792, 3794, 23, 1276, 1}, {3795, 3796, 258, 1277, 7}, {3797, 3798, 64, 1284, 2},
+    {3801, 3802, 214, 1286, 9}, {3807, 3808, 214, 1295, 5}, {3812, 3814, 14, 1300, 4},
+    {3823, 3824, 9, 1304, 10}, {3830, 3831, 648, 1314, 0}, {3834, 3837, 648, 1314, 0},
+    {3848, 3849, 55, 1314, 6}, {3850, 3851, 53, 1320, 0}, {3247, 3248, kNoSuperclass, 1320, 0},
+    {2427, 2428, 653, 1320, 0}, {1966, 1971, 654, 1320, 0}, {1628, 1629, 655, 1320, 0},
+    {1796, 1797, 656, 1320, 2}, {1434, 1435, 657, 1322, 0}, {3282, 3283, kNoSuperclass, 1322, 4},
+    {2680, 2683, 659, 1326, 1}, {1884, 1887, 660, 1327, 0}, {1436, 1437, 661, 1327, 1},
+    {1443, 1444, 660, 1328, 1}, {1445, 1446, kNoSuperclass, 1329, 3}, {2914, 2915, 659, 1332, 0},
+    {3723, 3724, 665, 1332, 2}, {3727, 3728, 666, 1334, 2}, {2195, 2196, 667, 1336, 1},
+    {2044, 2045, 668, 1337, 0}, {2040, 2041, 669, 1337, 0}, {1450, 1452, 670, 1337, 1},
+    {1453, 1454, kNoSuperclass, 1338, 3}, {2048, 2050, 669, 1341, 0}, {2342, 2343, 673, 1341, 0},
+    {1471, 1473, 674, 1341, 1}, {2378, 2380, 673, 1342, 0}, {1479, 1481, 676, 1342, 1},
+    {2205, 2206, 673, 1343, 0}, {1484, 1486, 678, 1343, 1}, {1489, 1491, 670, 1344, 1},
+    {2094, 2095, 654, 1345, 1}, {2008, 2009, 681, 1346, 0}, {1494, 1495, 682, 1346, 0},
+    {2872, 2877, 660, 1346, 2}, {1496, 1503, 684, 1348, 0}, {3523, 3524, 653, 1348, 3},
+    {1504, 1505, 686, 1351, 0}, {1497, 1498, 687, 1351, 0}, {1499, 1500, 654, 1351, 1},
+    {1501, 1502, 687, 1352, 1}, {1508, 1509, 687, 1353, 0}, {1510, 1511, 687, 1353, 0},
+    {1512, 1513, 687, 1353, 0}, {1514, 1515, kNoSuperclass, 1353, 4}, {1516, 1517, kNoSuperclass, 1357, 6},
+    {1518, 1519, kNoSuperclass, 1363, 5}, {1520, 1523, kNoSuperclass, 1368, 7}, {1521, 1522, kNoSuperclass, 1375, 3},
+    {1524, 1525, kNoSuperclass, 1378, 2}, {1526, 1527, kNoSuperclass, 1380, 4}, {2884, 2885, kNoSuperclass, 1384, 2},
+    {1531, 1532, 701, 1386, 1}, {1533, 1534, 701, 1387, 1}, {1537, 1538, 702, 1388, 1},
+    {2445, 2446, 660, 1389, 0}, {1543, 1544, 705, 1389, 9}, {2736, 2737, 701, 1398, 1},
+    {2467, 2468, 707, 1399, 5}, {1545, 1546, 708, 1404, 4}, {2785, 2788, 654, 1408, 1},
+    {1576, 1577, 710, 1409, 1}, {1578, 1579, 710, 1410, 1}, {1580, 1581, 710, 1411, 2},
+    {1582, 1584, 656, 1413, 5}, {2180, 2192, 684, 1418, 1}, {1639, 1644, 715, 1419, 0},
+    {1592, 1593, 716, 1419, 0}, {1655, 1656, 668, 1419, 0}, {1596, 1598, 718, 1419, 1},
+    {1600, 1601, 714, 1420, 0}, {1608, 1610, 678, 1420, 1}, {1614, 1615, 654, 1421, 3},
+    {1611, 1612, 722, 1424, 0}, {1616, 1617, kNoSuperclass, 1424, 1}, {1620, 1621, 724, 1425, 6},
+    {1622, 1623, 724, 1431, 3}, {1624, 1625, 724, 1434, 6}, {1626, 1627, 727, 1440, 1},
+    {3536, 3546, 654, 1441, 0}, {1630, 1631, 729, 1441, 0}, {1632, 1633, 654, 1441, 4},
+    {2447, 2448, 654, 1445, 2}, {1634, 1635, 732, 1447, 1}, {3398, 3399, 684, 1448, 2},
+    {1638, 1657, 734, 1450, 3}, {1640, 1641, 716, 1453, 0}, {1642, 1643, 718, 1453, 0},
+    {1645, 1646, 736, 1453, 0}, {1650, 1651, 716, 1453, 1}, {1658, 1659, 734, 1454, 1},
+    {1676, 1677, 707, 1455, 6}, {2350, 2352, 673, 1461, 0}, {1683, 1685, 742, 1461, 1},
+    {2369, 2371, 673, 1462, 0}, {1688, 1690, 744, 1462, 1}, {1698, 1700, 744, 1463, 1},
+    {1701, 1702, kNoSuperclass, 1464, 3}, {2805, 2808, 654, 1467, 0}, {1703, 1704, 748, 1467, 1},
+    {1711, 1720, 654, 1468, 4}, {1712, 1713, 750, 1472, 0}, {1714, 1715, 751, 1472, 1},
+    {1716, 1717, 750, 1473, 1}, {1718, 1719, 753, 1474, 2}, {2312, 2315, 715, 1476, 0},
+    {2316, 2317, 755, 1476, 0}, {2122, 2123, 756, 1476, 1}, {1723, 1724, 757, 1477, 2},
+    {1731, 1733, 678, 1479, 1}, {1818, 1819, 655, 1480, 1}, {1739, 1740, 760, 1481, 1},
+    {1743, 1744, 707, 1482, 1}, {1741, 1742, 762, 1483, 1}, {1749, 1750, kNoSuperclass, 1484, 4},
+    {1751, 1752, kNoSuperclass, 1488, 3}, {1753, 1754, kNoSuperclass, 1491, 2}, {1757, 1760, kNoSuperclass, 1493, 1},
+    {1758, 1759, kNoSuperclass, 1494, 1}, {2256, 2257, kNoSuperclass, 1495, 3}, {1761, 1762, 769, 1498, 1},
+    {3688, 3689, 653, 1499, 0}, {1820, 1821, 771, 1499, 1}, {1763, 1764, 772, 1500, 0},
+    {1768, 1770, 678, 1500, 1}, {1775, 1776, kNoSuperclass, 1501, 0}, {1771, 1772, 775, 1501, 3},
+    {1777, 1778, 716, 1504, 0}, {1781, 1783, 718, 1504, 1}, {2907, 2922, kNoSuperclass, 1505, 2},
+    {1791, 1792, 779, 1507, 2}, {1800, 1801, 654, 1509, 3}, {1802, 1803, 701, 1512, 2},
+    {2365, 2366, 673, 1514, 0}, {1806, 1808, 783, 1514, 1}, {1811, 1813, 678, 1515, 1},
+    {1814, 1817, 705, 1516, 0}, {1815, 1816, 661, 1516, 2}, {1827, 1828, kNoSuperclass, 1518, 0},
+    {1824, 1825, 788, 1518, 2}, {1831, 1832, 788, 1520, 2}, {1833, 1834, 788, 1522, 3},
+    {1835, 1836, 788, 1525, 2}, {1842, 1848, kNoSuperclass, 1527, 7}, {1843, 1844, kNoSuperclass, 1534, 5},
+    {1845, 1846, kNoSuperclass, 1539, 2}, {1852, 1854, kNoSuperclass, 1541, 4}, {3253, 3259, 660, 1545, 0},
+    {1872, 1873, 797, 1545, 4}, {1857, 1858, 798, 1549, 0}, {1862, 1863, 798, 1549, 2},
+    {1867, 1868, 798, 1551, 0}, {2675, 2676, kNoSuperclass, 1551, 2}, {1881, 1882, 802, 1553, 1},
+    {1890, 1892, 670, 1554, 1}, {1893, 1894, 802, 1555, 2}, {1899, 1901, 678, 1557, 1},
+    {1904, 1906, 678, 1558, 1}, {1911, 1912, kNoSuperclass, 1559, 3}, {1918, 1919, 661, 1562, 0},
+    {1929, 1930, 661, 1562, 8}, {1933, 1934, 695, 1570, 2}, {1940, 1941, 716, 1572, 1},
+    {1942, 1944, 718, 1573, 1}, {1945, 1946, 707, 1574, 12}, {1947, 1948, 707, 1586, 9},
+    {1949, 1950, 798, 1595, 0}, {3364, 3365, 654, 1595, 0}, {1956, 1957, 817, 1595, 1},
+    {1959, 1960, kNoSuperclass, 1596, 5}, {1961, 1962, 716, 1601, 0}, {1967, 1968, 730, 1601, 3},
+    {1973, 1980, kNoSuperclass, 1604, 4}, {1974, 1977, kNoSuperclass, 1608, 2}, {1975, 1976, kNoSuperclass, 1610, 3},
+    {1978, 1979, kNoSuperclass, 1613, 2}, {1986, 1988, 674, 1615, 1}, {1990, 1991, kNoSuperclass, 1616, 2},
+    {1992, 1993, 654, 1618, 2}, {1994, 1995, 701, 1620, 3}, {1996, 2000, kNoSuperclass, 1623, 3},
+    {1997, 1998, kNoSuperclass, 1626, 2}, {2003, 2004, 682, 1628, 0}, {2096, 2097, kNoSuperclass, 1628, 4},
+    {2005, 2006, 833, 1632, 0}, {2007, 2010, 688, 1632, 0}, {3637, 3638, 692, 1632, 1},
+    {2011, 2012, 836, 1633, 1}, {2016, 2017, kNoSuperclass, 1634, 7}, {2018, 2019, 654, 1641, 1},
+    {2186, 2187, 715, 1642, 0}, {2023, 2024, 840, 1642, 0}, {2188, 2189, 668, 1642, 0},
+    {2025, 2027, 842, 1642, 0}, {2042, 2043, 715, 1642, 0}, {2046, 2047, 844, 1642, 0},
+    {2031, 2032, 845, 1642, 0}, {2033, 2035, 673, 1642, 1}, {2038, 2039, 844, 1643, 1},
+    {2823, 2825, 684, 1644, 0}, {2051, 2054, 849, 1644, 1}, {2060, 2061, kNoSuperclass, 1645, 3},
+    {2062, 2063, kNoSuperclass, 1648, 17}, {2064, 2065, kNoSuperclass, 1665, 3}, {2066, 2067, 769, 1668, 0},
+    {2071, 2072, 716, 1668, 2}, {2930, 2931, 665, 1670, 0}, {2075, 2076, 856, 1670, 11},
+    {2081, 2082, 856, 1681, 5}, {2086, 2088, 667, 1686, 4}, {2834, 2835, kNoSuperclass, 1690, 1},
+    {2828, 2829, 860, 1691, 0}, {2098, 2099, 861, 1691, 0}, {2830, 2831, 860, 1691, 0},
+    {2100, 2101, 863, 1691, 0}, {2846, 2847, 860, 1691, 0}, {2102, 2103, 865, 1691, 0},
+    {2106, 2108, 742, 1691, 1}, {2111, 2113, 744, 1692, 1}, {2383, 2384, 673, 1693, 0},
+    {2116, 2118, 869, 1693, 1}, {2119, 2124, 771, 1694, 2}, {2120, 2121, 871, 1696, 2},
+    {2565, 2566, 771, 1698, 0}, {2125, 2126, 873, 1698, 1}, {2129, 2131, 676, 1699, 1},
+    {2340, 2341, 845, 1700, 0}, {2138, 2140, 876, 1700, 2}, {2374, 2375, 673, 1702, 0},
+    {2143, 2145, 878, 1702, 1}, {2148, 2150, 678, 1703, 1}, {2151, 2153, 676, 1704, 1},
+    {2156, 2158, 678, 1705, 1}, {2161, 2163, 674, 1706, 1}, {2207, 2208, 856, 1707, 2},
+    {2167, 2168, 884, 1709, 8}, {3593, 3599, 705, 1717, 0}, {2171, 2172, 886, 1717, 0},
+    {2173, 2174, 715, 1717, 0}, {2181, 2182, 715, 1717, 2}, {2193, 2194, 856, 1719, 2},
+    {2197, 2198, 729, 1721, 1}, {2199, 2200, 760, 1722, 2}, {2201, 2202, 707, 1724, 2},
+    {2203, 2204, 845, 1726, 0}, {2221, 2222, 695, 1726, 3}, {2224, 2225, 715, 1729, 0},
+    {2227, 2228, 661, 1729, 0}, {2232, 2234, 678, 1729, 1}, {2237, 2239, 678, 1730, 1},
+    {2619, 2620, kNoSuperclass, 1731, 1}, {2248, 2249, 900, 1732, 3}, {2265, 2266, 769, 1735, 0},
+    {2267, 2268, 769, 1735, 0}, {2271, 2272, 769, 1735, 0}, {2273, 2274, 769, 1735, 0},
+    {3578, 3579, 817, 1735, 2}, {2275, 2276, 906, 1737, 2}, {2279, 2284, 771, 1739, 1},
+    {2280, 2281, 654, 1740, 1}, {2282, 2283, 771, 1741, 2}, {2285, 2286, 910, 1743, 0},
+    {2287, 2288, 908, 1743, 2}, {2575, 2576, 817, 1745, 1}, {2289, 2290, 913, 1746, 0},
+    {2291, 2292, 913, 1746, 1}, {3438, 3439, kNoSuperclass, 1747, 1}, {2293, 2294, 916, 1748, 6},
+    {2303, 2305, 783, 1754, 1}, {2307, 2308, 840, 1755, 0}, {2309, 2311, 842, 1755, 0},
+    {2313, 2314, 755, 1755, 0}, {2318, 2321, kNoSuperclass, 1755, 2}, {2319, 2320, 654, 1757, 5},
+    {2322, 2323, 654, 1762, 1}, {2324, 2325, 654, 1763, 3}, {2328, 2330, 869, 1766, 1},
+    {2335, 2337, 676, 1767, 1}, {2348, 2349, 845, 1768, 0}, {2355, 2357, 670, 1768, 1},
+    {2360, 2362, 674, 1769, 1}, {2363, 2364, 845, 1770, 0}, {2367, 2368, 845, 1770, 0},
+    {2372, 2373, 845, 1770, 0}, {2376, 2377, 845, 1770, 0}, {2381, 2382, 845, 1770, 0},
+    {2385, 2386, 856, 1770, 15}, {2389, 2390, 716, 1785, 1}, {2394, 2395, 900, 1786, 4},
+    {2396, 2397, 715, 1790, 0}, {2398, 2399, 668, 1790, 0}, {2405, 2406, 661, 1790, 0},
+    {2407, 2409, 940, 1790, 1}, {2410, 2412, 676, 1791, 1}, {2413, 2414, 900, 1792, 3},
+    {2886, 2887, kNoSuperclass, 1795, 2}, {2415, 2416, 945, 1797, 5}, {2431, 2432, 654, 1802, 1},
+    {2422, 2423, 947, 1803, 0}, {3244, 3245, kNoSuperclass, 1803, 2}, {2425, 2426, 949, 1805, 4},
+    {2429, 2430, 950, 1809, 4}, {2434, 2437, 684, 1813, 3}, {2435, 2436, kNoSuperclass, 1816, 3},
+    {2684, 2685, kNoSuperclass, 1819, 0}, {2442, 2443, 954, 1819, 2}, {2452, 2454, 678, 1821, 1},
+    {2459, 2461, 678, 1822, 1}, {2465, 2466, 900, 1823, 5}, {3575, 3577, kNoSuperclass, 1828, 4},
+    {2469, 2470, 959, 1832, 1}, {2491, 2492, 705, 1833, 6}, {3678, 3680, kNoSuperclass, 1839, 8},
+    {2494, 2495, 962, 1847, 1}, {2496, 2497, kNoSuperclass, 1848, 2}, {2503, 2505, 742, 1850, 1},
+    {2507, 2508, 707, 1851, 8}, {2509, 2510, 798, 1859, 1}, {2518, 2520, 676, 1860, 1},
+    {2526, 2527, kNoSuperclass, 1861, 5}, {2528, 2529, 769, 1866, 0}, {2531, 2532, kNoSuperclass, 1866, 3},
+    {2536, 2538, 676, 1869, 1}, {2539, 2540, kNoSuperclass, 1870, 2}, {2541, 2548, 654, 1872, 4},
+    {2542, 2543, 974, 1876, 0}, {2544, 2545, 974, 1876, 1}, {2546, 2547, 974, 1877, 6},
+    {2549, 2550, 974, 1883, 5}, {2551, 2552, 978, 1888, 4}, {2553, 2556, 655, 1892, 2},
+    {2557, 2558, 682, 1894, 0}, {2560, 2561, 954, 1894, 2}, {2562, 2563, kNoSuperclass, 1896, 5},
+    {2583, 2584, 653, 1901, 2}, {2585, 2598, kNoSuperclass, 1903, 1}, {2586, 2587, kNoSuperclass, 1904, 2},
+    {2599, 2600, kNoSuperclass, 1906, 3}, {2601, 2602, kNoSuperclass, 1909, 2}, {2603, 2604, kNoSuperclass, 1911, 4},
+    {2607, 2608, kNoSuperclass, 1915, 1}, {2625, 2626, kNoSuperclass, 1916, 2}, {2634, 2635, 900, 1918, 5},
+    {2627, 2628, 992, 1923, 6}, {2629, 2630, 919, 1929, 2}, {2631, 2633, 920, 1931, 0},
+    {2636, 2637, 992, 1931, 7}, {2643, 2644, 716, 1938, 0}, {2647, 2649, 718, 1938, 1},
+    {2650, 2654, 793, 1939, 3}, {2662, 2663, kNoSuperclass, 1942, 1}, {2667, 2669, 678, 1943, 1},
+    {2870, 2871, 660, 1944, 0}, {3613, 3615, 1002, 1944, 5}, {2672, 2673, 1003, 1949, 3},
+    {2689, 2691, 793, 1952, 4}, {2701, 2702, 663, 1956, 1}, {2704, 2705, 655, 1957, 3},
+    {2706, 2707, 655, 1960, 4}, {2708, 2709, 654, 1964, 1}, {2710, 2711, 772, 1965, 0},
+    {2712, 2713, 756, 1965, 0}, {2717, 2718, 900, 1965, 9}, {2719, 2720, 1003, 1974, 1},
+    {2721, 2722, kNoSuperclass, 1975, 5}, {2723, 2724, kNoSuperclass, 1980, 4}, {2725, 2726, 871, 1984, 2},
+    {2731, 2733, 676, 1986, 1}, {2734, 2735, kNoSuperclass, 1987, 8}, {2738, 2739, 771, 1995, 1},
+    {2742, 2743, 661, 1996, 1}, {2748, 2749, 856, 1997, 5}, {2751, 2752, 661, 2002, 1},
+    {2754, 2757, kNoSuperclass, 2003, 8}, {2755, 2756, kNoSuperclass, 2011, 3}, {2763, 2764, kNoSuperclass, 2014, 2},
+    {2760, 2761, 1025, 2016, 4}, {2765, 2766, 1025, 2020, 1}, {2767, 2769, 716, 2021, 2},
+    {2775, 2777, 742, 2023, 1}, {2780, 2782, 744, 2024, 1}, {2783, 2784, 959, 2025, 4},
+    {2791, 2792, 654, 2029, 2}, {2789, 2790, 1032, 2031, 1}, {2793, 2794, 891, 2032, 0},
+    {2795, 2796, 736, 2032, 0}, {2799, 2801, 737, 2032, 1}, {2811, 2812, 748, 2033, 2},
+    {2813, 2814, 748, 2035, 3}, {2815, 2816, 873, 2038, 1}, {2817, 2818, 732, 2039, 2},
+    {2821, 2822, 656, 2041, 1}, {2826, 2827, 672, 2042, 7}, {2842, 2843, 860, 2049, 0},
+    {2832, 2833, 1043, 2049, 0}, {2836, 2837, 1043, 2049, 0}, {2844, 2845, 1043, 2049, 0},
+    {2851, 2852, kNoSuperclass, 2049, 3}, {2853, 2854, 1047, 2052, 9}, {2860, 2861, kNoSuperclass, 2061, 1},
+    {2865, 2866, 1002, 2062, 3}, {2878, 2879, kNoSuperclass, 2065, 3}, {2873, 2874, 1051, 2068, 0},
+    {2882, 2883, 900, 2068, 4}, {2889, 2890, 660, 2072, 4}, {2893, 2894, 661, 2076, 3},
+    {2895, 2896, 661, 2079, 2}, {2902, 2903, 688, 2081, 0}, {2904, 2905, 921, 2081, 0},
+    {3339, 3340, 779, 2081, 0}, {2910, 2911, 1059, 2081, 3}, {2912, 2913, kNoSuperclass, 2084, 4},
+    {2916, 2917, kNoSuperclass, 2088, 5}, {2918, 2919, 1059, 2093, 2}, {2920, 2921, kNoSuperclass, 2095, 3},
+    {2925, 2926, 1059, 2098, 2}, {2927, 2928, 1059, 2100, 2}, {2929, 2932, 856, 2102, 1},
+    {2936, 2937, 1059, 2103, 2}, {2939, 2940, 1059, 2105, 5}, {2952, 2954, 674, 2110, 1},
+    {2955, 2957, 684, 2111, 2}, {2961, 2963, 783, 2113, 1}, {2967, 2968, 1027, 2114, 1},
+    {2969, 2970, 1027, 2115, 1}, {2971, 2972, 1027, 2116, 1}, {2976, 2977, 1027, 2117, 1},
+    {2978, 2979, 1027, 2118, 1}, {2980, 2981, 1027, 2119, 1}, {2982, 2983, 682, 2120, 0},
+    {2984, 2985, 716, 2120, 1}, {2986, 2988, 718, 2121, 1}, {2989, 2995, 716, 2122, 1},
+    {2990, 2991, 716, 2123, 0}, {2992, 2994, 718, 2123, 1}, {3003, 3004, 720, 2124, 1},
+    {3007, 3008, 707, 2125, 2}, {3005, 3006, 1086, 2127, 3}, {3011, 3012, 730, 2130, 7},
+    {3036, 3037, kNoSuperclass, 2137, 4}, {3039, 3040, 962, 2141, 2}, {3041, 3042, kNoSuperclass, 2143, 6},
+    {3043, 3044, 856, 2149, 2}, {3052, 3053, 736, 2151, 1}, {3045, 3046, 1093, 2152, 5},
+    {3056, 3057, 1093, 2157, 8}, {3237, 3238, 659, 2165, 0}, {3163, 3164, 1096, 2165, 2},
+    {3065, 3070, 1097, 2167, 0}, {3077, 3082, 1096, 2167, 2}, {3089, 3090, 1099, 2169, 1},
+    {3085, 3086, 1100, 2170, 1}, {3087, 3088, 1099, 2171, 2}, {3091, 3094, 1099, 2173, 1},
+    {3095, 3096, 1099, 2174, 2}, {3097, 3098, 1099, 2176, 1}, {3099, 3100, 1100, 2177, 0},
+    {3101, 3102, 1099, 2177, 1}, {3105, 3116, 1096, 2178, 1}, {3106, 3107, 1108, 2179, 1},
+    {3108, 3109, 1108, 2180, 1}, {3110, 3111, 1108, 2181, 1}, {3112, 3113, 1108, 2182, 2},
+    {3114, 3115, 1108, 2184, 1}, {3117, 3118, 1108, 2185, 1}, {3119, 3120, 1108, 2186, 1},
+    {3121, 3122, 1108, 2187, 2}, {3127, 3130, 1096, 2189, 0}, {3128, 3129, 1117, 2189, 3},
+    {3131, 3132, 1118, 2192, 4}, {3133, 3134, 1117, 2196, 2}, {3135, 3136, 1117, 2198, 3},
+    {3137, 3138, 1117, 2201, 2}, {3141, 3142, 1117, 2203, 6}, {3145, 3146, 1118, 2209, 2},
+    {3147, 3148, 1117, 2211, 2}, {3157, 3158, 1117, 2213, 2}, {3165, 3174, 1096, 2215, 1},
+    {3168, 3169, 1127, 2216, 1}, {3172, 3173, 1127, 2217, 1}, {3175, 3176, 1117, 2218, 2},
+    {3177, 3178, 1117, 2220, 2}, {3181, 3182, 1117, 2222, 5}, {3189, 3194, 1097, 2227, 0},
+    {3205, 3206, 1102, 2227, 0}, {3207, 3208, 1128, 2227, 1}, {3211, 3212, 1117, 2228, 2},
+    {3217, 3218, 1100, 2230, 0}, {3221, 3222, 1117, 2230, 4}, {3223, 3224, 1117, 2234, 2},
+    {3225, 3230, 1117, 2236, 5}, {3233, 3234, 1117, 2241, 2}, {3239, 3240, kNoSuperclass, 2243, 2},
+    {3243, 3246, kNoSuperclass, 2245, 4}, {3249, 3250, kNoSuperclass, 2249, 2}, {3264, 3265, 906, 2251, 2},
+    {3269, 3270, 945, 2253, 5}, {3277, 3278, 716, 2258, 1}, {3284, 3285, 757, 2259, 1},
+    {3286, 3287, 1086, 2260, 1}, {3289, 3290, 802, 2261, 2}, {3294, 3296, 676, 2263, 1},
+    {3297, 3298, 661, 2264, 18}, {3303, 3304, kNoSuperclass, 2282, 3}, {3305, 3306, kNoSuperclass, 2285, 6},
+    {3308, 3309, 654, 2291, 3}, {3312, 3314, 670, 2294, 1}, {3316, 3320, 661, 2295, 2},
+    {3317, 3318, 856, 2297, 4}, {3327, 3328, kNoSuperclass, 2301, 5}, {3331, 3332, 1143, 2306, 0},
+    {3333, 3334, 654, 2306, 1}, {3346, 3347, 734, 2307, 5}, {3348, 3351, 716, 2312, 1},
+    {3354, 3356, 718, 2313, 1}, {3357, 3358, 916, 2314, 3}, {3366, 3367, 856, 2317, 4},
+    {3369, 3370, 856, 2321, 3}, {3371, 3379, 734, 2324, 2}, {3376, 3378, 678, 2326, 1},
+    {3380, 3383, 661, 2327, 5}, {3387, 3388, 856, 2332, 10}, {3415, 3417, 676, 2342, 1},
+    {3418, 3424, 716, 2343, 1}, {3419, 3420, 716, 2344, 4}, {3421, 3423, 718, 2348, 1},
+    {3433, 3434, 684, 2349, 2}, {3431, 3432, 1176, 2351, 3}, {3435, 3436, 886, 2354, 4},
+    {3454, 3455, 684, 2358, 0}, {3437, 3440, 1179, 2358, 1}, {3444, 3445, 1180, 2359, 0},
+    {3486, 3487, 1179, 2359, 0}, {3446, 3447, 1182, 2359, 1}, {3449, 3450, 1183, 2360, 0},
+    {3456, 3457, 1177, 2360, 0}, {3458, 3459, 1185, 2360, 2}, {3460, 3467, kNoSuperclass, 2362, 1},
+    {3465, 3466, 705, 2363, 5}, {3482, 3483, 1187, 2368, 0}, {3468, 3469, 1189, 2368, 6},
+    {3472, 3473, 1189, 2374, 3}, {3474, 3477, 1189, 2377, 6}, {3475, 3476, 1192, 2383, 1},
+    {3478, 3479, 1189, 2384, 6}, {3480, 3481, 1194, 2390, 1}, {3484, 3485, 1189, 2391, 3},
+    {3488, 3489, 1177, 2394, 0}, {3490, 3491, 1197, 2394, 2}, {3492, 3493, 1177, 2396, 0},
+    {3494, 3495, 1180, 2396, 0}, {3500, 3501, 1176, 2396, 0}, {3496, 3497, 1201, 2396, 0},
+    {3498, 3499, 946, 2396, 14}, {3502, 3503, 705, 2410, 3}, {3504, 3505, 1203, 2413, 4},
+    {3509, 3510, 1180, 2417, 0}, {3511, 3512, 1182, 2417, 2}, {3514, 3515, 1207, 2419, 2},
+    {3519, 3520, 681, 2421, 0}, {3525, 3526, 1143, 2421, 0}, {3527, 3528, 798, 2421, 2},
+    {3534, 3535, 871, 2423, 1}, {3539, 3540, 906, 2424, 4}, {3584, 3585, 729, 2428, 2},
+    {3547, 3548, 1214, 2430, 2}, {3549, 3550, 1214, 2432, 1}, {3559, 3560, kNoSuperclass, 2433, 3},
+    {3561, 3562, kNoSuperclass, 2436, 4}, {3565, 3566, kNoSuperclass, 2440, 2}, {3569, 3570, kNoSuperclass, 2442, 1},
+    {3567, 3568, 1220, 2443, 8}, {3573, 3574, kNoSuperclass, 2451, 1}, {3580, 3581, 817, 2452, 5},
+    {3588, 3590, 674, 2457, 1}, {3591, 3592, kNoSuperclass, 2458, 2}, {3596, 3598, 940, 2460, 0},
+    {3600, 3601, 707, 2460, 10}, {3602, 3605, kNoSuperclass, 2470, 2}, {3606, 3607, kNoSuperclass, 2472, 2},
+    {3610, 3612, 878, 2474, 1}, {3625, 3626, 672, 2475, 5}, {3627, 3633, 1093, 2480, 8},
+    {3628, 3629, 1093, 2488, 0}, {3643, 3644, 654, 2488, 5}, {3645, 3646, 1234, 2493, 1},
+    {3648, 3653, kNoSuperclass, 2494, 3}, {3656, 3657, kNoSuperclass, 2497, 4}, {3658, 3659, kNoSuperclass, 2501, 1},
+    {3660, 3661, kNoSuperclass, 2502, 1}, {3662, 3665, kNoSuperclass, 2503, 1}, {3663, 3664, 1240, 2504, 2},
+    {3666, 3667, 1240, 2506, 1}, {3668, 3669, kNoSuperclass, 2507, 1}, {3674, 3675, 900, 2508, 4},
+    {3681, 3682, kNoSuperclass, 2512, 2}, {3683, 3684, 661, 2514, 3}, {3686, 3687, kNoSuperclass, 2517, 1},
+    {3690, 3691, 1143, 2518, 0}, {3698, 3700, 678, 2518, 1}, {3702, 3703, 715, 2519, 3},
+    {3704, 3706, 668, 2522, 1}, {3707, 3708, 707, 2523, 4}, {3713, 3714, 656, 2527, 5},
+    {3718, 3720, 678, 2532, 1}, {3721, 3722, 1009, 2533, 1}, {3731, 3732, 707, 2534, 8},
+    {3733, 3734, kNoSuperclass, 2542, 1}, {3745, 3747, 678, 2543, 1}, {3752, 3754, 674, 2544, 1},
+    {3755, 3756, 654, 2545, 2}, {3757, 3760, 771, 2547, 0}, {3758, 3759, kNoSuperclass, 2547, 2},
+    {3761, 3762, 873, 2549, 1}, {3763, 3764, 1261, 2550, 1}, {3767, 3769, 843, 2551, 1},
+    {3770, 3771, 715, 2552, 0}, {3772, 3773, kNoSuperclass, 2552, 2}, {3781, 3784, 716, 2554, 0},
+    {3785, 3786, 1268, 2554, 0}, {3787, 3789, 718, 2554, 1}, {3792, 3794, 676, 2555, 1},
+    {3795, 3796, 900, 2556, 7}, {3797, 3798, 716, 2563, 2}, {3801, 3802, 856, 2565, 9},
+    {3807, 3808, 856, 2574, 5}, {3812, 3814, 667, 2579, 4}, {3823, 3824, 661, 2583, 10},
+    {3830, 3831, 1277, 2593, 0}, {3834, 3837, 1277, 2593, 0}, {3848, 3849, 707, 2593, 6},
+    {3850, 3851, 705, 2599, 0}, {3247, 3248, kNoSuperclass, 2599, 0}, {2427, 2428, 1282, 2599, 0},
+    {1966, 1971, 1283, 2599, 0}, {1628, 1629, 1284, 2599, 0}, {1796, 1797, 1285, 2599, 2},
+    {1434, 1435, 1286, 2601, 0}, {1440, 1441, kNoSuperclass, 2601, 2}, {3282, 3283, kNoSuperclass, 2603, 4},
+    {2680, 2683, 1289, 2607, 1}, {1443, 1444, 1290, 2608, 1}, {1445, 1446, kNoSuperclass, 2609, 3},
+    {2872, 2877, 1290, 2612, 2}, {2180, 2192, 1293, 2614, 1}, {2042, 2043, 1294, 2615, 0},
+    {1885, 1886, 1295, 2615, 1}, {1447, 1449, 1296, 2616, 2}, {1453, 1454, kNoSuperclass, 2618, 3},
+    {2046, 2047, 1295, 2621, 1}, {3709, 3710, 1299, 2622, 0}, {1464, 1465, 1300, 2622, 3},
+    {2376, 2377, 1299, 2625, 0}, {1467, 1477, 1302, 2625, 11}, {2340, 2341, 1299, 2636, 0},
+    {1468, 1470, 1304, 2636, 2}, {1514, 1515, kNoSuperclass, 2638, 4}, {1520, 1523, kNoSuperclass, 2642, 9},
+    {1884, 1887, 1290, 2651, 0}, {1529, 1530, 1308, 2651, 1}, {2884, 2885, kNoSuperclass, 2652, 2},
+    {1531, 1532, 1310, 2654, 1}, {1533, 1534, 1310, 2655, 1}, {1537, 1538, 1311, 2656, 1},
+    {2224, 2225, 1294, 2657, 0}, {1541, 1542, 1314, 2657, 1}, {2445, 2446, 1290, 2658, 0},
+    {1543, 1544, 1316, 2658, 17}, {2785, 2788, 1283, 2675, 1}, {1576, 1577, 1318, 2676, 1},
+    {1578, 1579, 1318, 2677, 1}, {1580, 1581, 1318, 2678, 2}, {1639, 1644, 1294, 2680, 0},
+    {1592, 1593, 1322, 2680, 0}, {2455, 2456, 1299, 2680, 3}, {1606, 1607, 1324, 2683, 4},
+    {1614, 1615, 1283, 2687, 3}, {1611, 1612, 1326, 2690, 0}, {3536, 3546, 1283, 2690, 0},
+    {1630, 1631, 1328, 2690, 0}, {1632, 1633, 1283, 2690, 4}, {2447, 2448, 1283, 2694, 2},
+    {1634, 1635, 1331, 2696, 1}, {1929, 1930, 1308, 2697, 15}, {1636, 1637, 1333, 2712, 2},
+    {3398, 3399, 1293, 2714, 2}, {1638, 1657, 1335, 2716, 3}, {1650, 1651, 1322, 2719, 1},
+    {1658, 1659, 1335, 2720, 1}, {2396, 2397, 1294, 2721, 0}, {1663, 1667, 1339, 2721, 1},
+    {1674, 1675, 1316, 2722, 4}, {1701, 1702, kNoSuperclass, 2726, 3}, {2805, 2808, 1283, 2729, 0},
+    {1703, 1704, 1343, 2729, 1}, {1711, 1720, 1283, 2730, 4}, {1712, 1713, 1345, 2734, 0},
+    {1714, 1715, 1346, 2734, 1}, {1716, 1717, 1345, 2735, 1}, {1718, 1719, 1348, 2736, 2},
+    {2893, 2894, 1308, 2738, 9}, {1726, 1727, 1350, 2747, 9}, {1729, 1730, 1324, 2756, 2},
+    {1818, 1819, 1284, 2758, 1}, {1739, 1740, 1353, 2759, 1}, {1743, 1744, 1310, 2760, 2},
+    {1749, 1750, kNoSuperclass, 2762, 4}, {1751, 1752, kNoSuperclass, 2766, 3}, {1753, 1754, kNoSuperclass, 2769, 2},
+    {1757, 1760, kNoSuperclass, 2771, 1}, {1758, 1759, kNoSuperclass, 2772, 1}, {2256, 2257, kNoSuperclass, 2773, 3},
+    {1761, 1762, 1361, 2776, 1}, {3688, 3689, 1282, 2777, 0}, {1820, 1821, 1363, 2777, 1},
+    {1763, 1764, 1364, 2778, 0}, {1765, 1767, 1302, 2778, 4}, {1777, 1778, 1322, 2782, 0},
+    {3850, 3851, 1316, 2782, 0}, {1789, 1790, 1368, 2782, 3}, {2907, 2922, kNoSuperclass, 2785, 2},
+    {1791, 1792, 1370, 2787, 2}, {1800, 1801, 1283, 2789, 3}, {1802, 1803, 1310, 2792, 2},
+    {2387, 2388, 1299, 2794, 2}, {1804, 1805, 1374, 2796, 2}, {1822, 1823, kNoSuperclass, 2798, 6},
+    {1827, 1828, kNoSuperclass, 2804, 0}, {1824, 1825, 1377, 2804, 2}, {1831, 1832, 1377, 2806, 2},
+    {1833, 1834, 1377, 2808, 3}, {1835, 1836, 1377, 2811, 2}, {1842, 1848, kNoSuperclass, 2813, 6},
+    {1843, 1844, kNoSuperclass, 2819, 3}, {1855, 1856, 1308, 2822, 2}, {3253, 3259, 1290, 2824, 2},
+    {1857, 1858, 1385, 2826, 0}, {1862, 1863, 1385, 2826, 3}, {1867, 1868, 1385, 2829, 0},
+    {2675, 2676, kNoSuperclass, 2829, 2}, {1881, 1882, 1389, 2831, 1}, {1888, 1889, 1296, 2832, 0},
+    {1893, 1894, 1389, 2832, 2}, {1902, 1903, 1324, 2834, 2}, {1911, 1912, kNoSuperclass, 2836, 3},
+    {1913, 1917, 1308, 2839, 7}, {1921, 1923, kNoSuperclass, 2846, 5}, {1924, 1925, kNoSuperclass, 2851, 2},
+    {1927, 1928, kNoSuperclass, 2853, 5}, {1933, 1934, kNoSuperclass, 2858, 7}, {1935, 1936, kNoSuperclass, 2865, 3},
+    {1940, 1941, 1322, 2868, 1}, {1949, 1950, 1385, 2869, 0}, {3364, 3365, 1283, 2869, 0},
+    {1956, 1957, 1403, 2869, 1}, {1961, 1962, 1322, 2870, 0}, {1967, 1968, 1329, 2870, 3},
+    {1983, 1984, 1304, 2873, 6}, {1990, 1991, kNoSuperclass, 2879, 2}, {1994, 1995, 1310, 2881, 3},
+    {1996, 2000, kNoSuperclass, 2884, 3}, {1997, 1998, kNoSuperclass, 2887, 2}, {2016, 2017, kNoSuperclass, 2889, 7},
+    {2018, 2019, 1283, 2896, 1}, {2857, 2858, kNoSuperclass, 2897, 6}, {2021, 2022, 1414, 2903, 1},
+    {2028, 2029, 1314, 2904, 1}, {2060, 2061, kNoSuperclass, 2905, 3}, {2062, 2063, kNoSuperclass, 2908, 17},
+    {2064, 2065, kNoSuperclass, 2925, 3}, {2066, 2067, 1361, 2928, 0}, {2071, 2072, 1322, 2928, 2},
+    {2914, 2915, 1289, 2930, 0}, {2930, 2931, 1422, 2930, 0}, {2075, 2076, 1423, 2930, 11},
+    {2081, 2082, 1423, 2941, 5}, {3723, 3724, 1422, 2946, 2}, {3727, 3728, 1426, 2948, 2},
+    {2086, 2088, 1427, 2950, 4}, {2119, 2124, 1363, 2954, 2}, {2120, 2121, 1429, 2956, 2},
+    {2173, 2174, 1294, 2958, 0}, {2154, 2155, 1431, 2958, 6}, {2164, 2165, 1431, 2964, 1},
+    {2167, 2168, 1423, 2965, 7}, {2175, 2176, 1434, 2972, 6}, {2193, 2194, 1423, 2978, 2},
+    {2197, 2198, 1328, 2980, 1}, {2199, 2200, 1353, 2981, 2}, {2201, 2202, 1310, 2983, 3},
+    {2227, 2228, 1308, 2986, 0}, {2619, 2620, kNoSuperclass, 2986, 1}, {2248, 2249, 1441, 2987, 3},
+    {3578, 3579, 1403, 2990, 2}, {2275, 2276, 1443, 2992, 2}, {2279, 2284, 1363, 2994, 1},
+    {2280, 2281, 1283, 2995, 1}, {2282, 2283, 1363, 2996, 2}, {2285, 2286, 1447, 2998, 0},
+    {2287, 2288, 1445, 2998, 2}, {2575, 2576, 1403, 3000, 1}, {2289, 2290, 1450, 3001, 0},
+    {2291, 2292, 1450, 3001, 1}, {2295, 2299, 1374, 3002, 17}, {2348, 2349, 1299, 3019, 2},
+    {2367, 2368, 1299, 3021, 1}, {2385, 2386, 1423, 3022, 13}, {2400, 2402, 1339, 3035, 0},
+    {2405, 2406, 1308, 3035, 0}, {2413, 2414, 1441, 3035, 3}, {3244, 3245, kNoSuperclass, 3038, 2},
+    {2425, 2426, 1460, 3040, 4}, {2431, 2432, 1283, 3044, 1}, {2434, 2437, 1293, 3045, 3},
+    {2435, 2436, kNoSuperclass, 3048, 3}, {2684, 2685, kNoSuperclass, 3051, 0}, {2442, 2443, 1465, 3051, 2},
+    {2449, 2451, 1324, 3053, 3}, {2462, 2463, 1302, 3056, 6}, {2465, 2466, 1441, 3062, 5},
+    {2491, 2492, 1316, 3067, 6}, {2498, 2499, 1310, 3073, 6}, {2509, 2510, 1385, 3079, 2},
+    {2526, 2527, kNoSuperclass, 3081, 5}, {2528, 2529, 1361, 3086, 0}, {2534, 2535, 1431, 3086, 3},
+    {2553, 2556, 1284, 3089, 2}, {2560, 2561, 1465, 3091, 2}, {2562, 2563, kNoSuperclass, 3093, 5},
+    {2565, 2566, 1363, 3098, 0}, {2568, 2569, 1308, 3098, 1}, {3826, 3827, 1350, 3099, 16},
+    {2573, 2574, 1481, 3115, 8}, {2579, 2580, 1423, 3123, 4}, {2583, 2584, 1282, 3127, 2},
+    {2585, 2598, kNoSuperclass, 3129, 1}, {2586, 2587, kNoSuperclass, 3130, 2}, {2599, 2600, kNoSuperclass, 3132, 3},
+    {2601, 2602, kNoSuperclass, 3135, 2}, {2603, 2604, kNoSuperclass, 3137, 4}, {2607, 2608, kNoSuperclass, 3141, 1},
+    {2625, 2626, kNoSuperclass, 3142, 2}, {2634, 2635, 1441, 3144, 1}, {2650, 2654, 1382, 3145, 1},
+    {2651, 2652, 1493, 3146, 1}, {2655, 2656, kNoSuperclass, 3147, 3}, {2662, 2663, kNoSuperclass, 3150, 1},
+    {2870, 2871, 1290, 3151, 1}, {3613, 3615, 1497, 3152, 10}, {2672, 2673, 1498, 3162, 4},
+    {2689, 2691, 1382, 3166, 3}, {2701, 2702, 1291, 3169, 4}, {2704, 2705, 1284, 3173, 3},
+    {2706, 2707, 1284, 3176, 4}, {2710, 2711, 1364, 3180, 0}, {2712, 2713, 1294, 3180, 0},
+    {2717, 2718, 1441, 3180, 9}, {2721, 2722, kNoSuperclass, 3189, 5}, {2723, 2724, kNoSuperclass, 3194, 4},
+    {2725, 2726, 1429, 3198, 2}, {2729, 2730, 1431, 3200, 1}, {2734, 2735, kNoSuperclass, 3201, 8},
+    {2738, 2739, 1363, 3209, 1}, {2748, 2749, 1423, 3210, 5}, {2754, 2757, kNoSuperclass, 3215, 8},
+    {2755, 2756, kNoSuperclass, 3223, 3}, {2763, 2764, kNoSuperclass, 3226, 3}, {2793, 2794, 1437, 3229, 0},
+    {2809, 2810, 1414, 3229, 2}, {2815, 2816, 1479, 3231, 1}, {2817, 2818, 1331, 3232, 2},
+    {2821, 2822, 1285, 3234, 1}, {2826, 2827, 1298, 3235, 7}, {2878, 2879, kNoSuperclass, 3242, 3},
+    {2873, 2874, 1523, 3245, 0}, {2889, 2890, 1290, 3245, 4}, {3339, 3340, 1370, 3249, 0},
+    {2910, 2911, 1526, 3249, 3}, {2918, 2919, 1526, 3252, 2}, {2920, 2921, kNoSuperclass, 3254, 3},
+    {2927, 2928, 1526, 3257, 2}, {2929, 2932, 1423, 3259, 1}, {2936, 2937, 1526, 3260, 2},
+    {2939, 2940, 1526, 3262, 5}, {2955, 2957, 1293, 3267, 2}, {2958, 2960, 1374, 3269, 5},
+    {2964, 2965, 1350, 3274, 8}, {2967, 2968, 1516, 3282, 1}, {2969, 2970, 1516, 3283, 1},
+    {2971, 2972, 1516, 3284, 1}, {2978, 2979, 1516, 3285, 1}, {2980, 2981, 1516, 3286, 1},
+    {2984, 2985, 1322, 3287, 1}, {2989, 2995, 1322, 3288, 1}, {2990, 2991, 1322, 3289, 0},
+    {3007, 3008, 1310, 3289, 3}, {3011, 3012, 1329, 3292, 7}, {3023, 3026, kNoSuperclass, 3299, 1},
+    {3019, 3020, 1547, 3300, 1}, {3021, 3022, 1547, 3301, 1}, {3032, 3033, 1547, 3302, 1},
+    {3034, 3035, kNoSuperclass, 3303, 3}, {3237, 3238, 1289, 3306, 0}, {3163, 3164, 1552, 3306, 2},
+    {3065, 3070, 1553, 3308, 0}, {3071, 3072, 1554, 3308, 2}, {3077, 3082, 1552, 3310, 2},
+    {3127, 3130, 1552, 3312, 0}, {3080, 3081, 1557, 3312, 3}, {3089, 3090, 1556, 3315, 1},
+    {3085, 3086, 1559, 3316, 2}, {3087, 3088, 1556, 3318, 2}, {3091, 3094, 1556, 3320, 1},
+    {3095, 3096, 1556, 3321, 2}, {3097, 3098, 1556, 3323, 1}, {3101, 3102, 1556, 3324, 1},
+    {3105, 3116, 1552, 3325, 1}, {3110, 3111, 1566, 3326, 1}, {3114, 3115, 1566, 3327, 1},
+    {3117, 3118, 1566, 3328, 1}, {3119, 3120, 1566, 3329, 1}, {3128, 3129, 1557, 3330, 3},
+    {3131, 3132, 1571, 3333, 4}, {3135, 3136, 1571, 3337, 2}, {3147, 3148, 1557, 3339, 2},
+    {3155, 3156, 1559, 3341, 0}, {3157, 3158, 1557, 3341, 2}, {3165, 3174, 1552, 3343, 1},
+    {3168, 3169, 1577, 3344, 1}, {3172, 3173, 1577, 3345, 1}, {3175, 3176, 1557, 3346, 2},
+    {3177, 3178, 1557, 3348, 2}, {3181, 3182, 1557, 3350, 7}, {3187, 3188, 1557, 3357, 2},
+    {3189, 3194, 1553, 3359, 0}, {3205, 3206, 1561, 3359, 0}, {3207, 3208, 1578, 3359, 1},
+    {3221, 3222, 1557, 3360, 4}, {3223, 3224, 1557, 3364, 2}, {3225, 3230, 1557, 3366, 5},
+    {3231, 3232, 1565, 3371, 6}, {3233, 3234, 1557, 3377, 2}, {3243, 3246, kNoSuperclass, 3379, 4},
+    {3249, 3250, kNoSuperclass, 3383, 2}, {3264, 3265, 1443, 3385, 2}, {3277, 3278, 1322, 3387, 1},
+    {3286, 3287, 1310, 3388, 4}, {3289, 3290, 1389, 3392, 2}, {3292, 3293, 1302, 3394, 1},
+    {3297, 3298, 1308, 3395, 18}, {3308, 3309, 1283, 3413, 3}, {3310, 3311, 1296, 3416, 1},
+    {3327, 3328, kNoSuperclass, 3417, 5}, {3331, 3332, 1592, 3422, 0}, {3333, 3334, 1283, 3422, 1},
+    {3346, 3347, 1335, 3423, 5}, {3348, 3351, 1322, 3428, 1}, {3371, 3379, 1335, 3429, 2},
+    {3380, 3383, 1308, 3431, 7}, {3381, 3382, 1316, 3438, 3}, {3385, 3386, 1423, 3441, 8},
+    {3411, 3412, 1518, 3449, 4}, {3418, 3424, 1322, 3453, 1}, {3419, 3420, 1322, 3454, 4},
+    {3429, 3430, 1299, 3458, 0}, {3527, 3528, 1385, 3458, 3}, {3563, 3564, kNoSuperclass, 3461, 1},
+    {3541, 3542, 1616, 3462, 3}, {3584, 3585, 1328, 3465, 2}, {3547, 3548, 1618, 3467, 2},
+    {3549, 3550, 1618, 3469, 1}, {3555, 3556, 1616, 3470, 1}, {3553, 3554, 1621, 3471, 6},
+    {3559, 3560, kNoSuperclass, 3477, 2}, {3571, 3572, kNoSuperclass, 3479, 3}, {3593, 3599, 1316, 3482, 0},
+    {3594, 3595, 1339, 3482, 0}, {3602, 3605, kNoSuperclass, 3482, 2}, {3606, 3607, kNoSuperclass, 3484, 2},
+    {3608, 3609, 1614, 3486, 4}, {3625, 3626, 1298, 3490, 5}, {3674, 3675, 1441, 3495, 4},
+    {3702, 3703, 1294, 3499, 3}, {3707, 3708, 1310, 3502, 5}, {3713, 3714, 1285, 3507, 5},
+    {3716, 3717, 1324, 3512, 14}, {3733, 3734, kNoSuperclass, 3526, 1}, {3736, 3737, 1324, 3527, 0},
+    {3749, 3751, 1304, 3527, 3}, {3755, 3756, 1283, 3530, 2}, {3757, 3760, 1363, 3532, 0},
+    {3763, 3764, 1640, 3532, 1}, {3772, 3773, kNoSuperclass, 3533, 2}, {3781, 3784, 1322, 3535, 0},
+    {3785, 3786, 1643, 3535, 0}, {3797, 3798, 1322, 3535, 2}, {3801, 3802, 1423, 3537, 9},
+    {3807, 3808, 1423, 3546, 5}, {3812, 3814, 1427, 3551, 4}, {3823, 3824, 1308, 3555, 9},
+    {3830, 3831, 1649, 3564, 0}, {3834, 3837, 1649, 3564, 0}, {2427, 2428, kNoSuperclass, 3564, 0},
+    {1966, 1971, 1652, 3564, 0}, {1628, 1629, 1653, 3564, 0}, {1796, 1797, 1654, 3564, 2},
+    {1434, 1435, 1655, 3566, 0}, {3282, 3283, kNoSuperclass, 3566, 3}, {2680, 2683, 1657, 3569, 2},
+    {1443, 1444, 1658, 3571, 1}, {1445, 1446, kNoSuperclass, 3572, 2}, {2872, 2877, 1658, 3574, 3},
+    {2180, 2192, 1661, 3577, 0}, {1639, 1644, 1662, 3577, 1}, {2042, 2043, 1663, 3578, 0},
+    {2038, 2039, 1664, 3578, 1}, {1447, 1449, 1665, 3579, 2}, {1453, 1454, kNoSuperclass, 3581, 13},
+    {2046, 2047, 1664, 3594, 2}, {2340, 2341, 1668, 3596, 0}, {1468, 1470, 1669, 3596, 2},
+    {1514, 1515, kNoSuperclass, 3598, 4}, {1884, 1887, 1658, 3602, 1}, {1520, 1523, 1672, 3603, 9},
+    {1559, 1560, kNoSuperclass, 3612, 2}, {1535, 1536, 1674, 3614, 1}, {3364, 3365, 1652, 3615, 0},
+    {1553, 1554, 1676, 3615, 1}, {1547, 1548, 1677, 3616, 1}, {1563, 1564, 1676, 3617, 1},
+    {1549, 1550, 1679, 3618, 1}, {3578, 3579, 1676, 3619, 1}, {2275, 2276, 1681, 3620, 2},
+    {1551, 1552, 1682, 3622, 2}, {1555, 1556, 1683, 3624, 1}, {3264, 3265, 1681, 3625, 2},
+    {1561, 1562, 1685, 3627, 3}, {1557, 1558, 1686, 3630, 1}, {1565, 1566, 1683, 3631, 1},
+    {1567, 1568, 1686, 3632, 1}, {1574, 1575, kNoSuperclass, 3633, 7}, {2785, 2788, 1652, 3640, 1},
+    {1576, 1577, 1691, 3641, 1}, {1578, 1579, 1691, 3642, 1}, {1580, 1581, 1691, 3643, 2},
+    {1592, 1593, 1663, 3645, 2}, {1614, 1615, 1652, 3647, 3}, {1632, 1633, 1652, 3650, 4},
+    {2447, 2448, 1652, 3654, 2}, {1634, 1635, 1698, 3656, 1}, {1929, 1930, 1672, 3657, 7},
+    {1636, 1637, 1700, 3664, 8}, {1638, 1657, 1661, 3672, 7}, {1658, 1659, 1661, 3679, 6},
+    {1663, 1667, 1663, 3685, 0}, {1664, 1665, 1704, 3685, 3}, {1674, 1675, 1672, 3688, 13},
+    {1678, 1679, 1704, 3701, 2}, {1701, 1702, kNoSuperclass, 3703, 3}, {2805, 2808, 1652, 3706, 0},
+    {1703, 1704, 1709, 3706, 1}, {2893, 2894, 1672, 3707, 9}, {1726, 1727, 1711, 3716, 8},
+    {1818, 1819, 1653, 3724, 1}, {1739, 1740, 1713, 3725, 1}, {1743, 1744, 1674, 3726, 1},
+    {1749, 1750, kNoSuperclass, 3727, 5}, {1755, 1756, kNoSuperclass, 3732, 2}, {1757, 1760, kNoSuperclass, 3734, 1},
+    {3688, 3689, kNoSuperclass, 3735, 0}, {1820, 1821, 1719, 3735, 1}, {1763, 1764, 1720, 3736, 0},
+    {1777, 1778, 1663, 3736, 2}, {1800, 1801, 1652, 3738, 3}, {1827, 1828, 1672, 3741, 0},
+    {2659, 2660, 1657, 3741, 0}, {2560, 2561, 1725, 3741, 2}, {1840, 1841, 1726, 3743, 1},
+    {1842, 1848, 1672, 3744, 3}, {2786, 2787, 1725, 3747, 0}, {1850, 1851, 1729, 3747, 3},
+    {3253, 3259, 1658, 3750, 6}, {1857, 1858, 1731, 3756, 2}, {1862, 1863, 1731, 3758, 4},
+    {1876, 1877, 1661, 3762, 7}, {2675, 2676, kNoSuperclass, 3769, 2}, {1881, 1882, 1735, 3771, 1},
+    {1888, 1889, 1665, 3772, 1}, {1893, 1894, 1735, 3773, 2}, {1911, 1912, kNoSuperclass, 3775, 3},
+    {1913, 1917, kNoSuperclass, 3778, 9}, {1914, 1915, 1672, 3787, 7}, {1921, 1923, kNoSuperclass, 3794, 3},
+    {1937, 1938, 1704, 3797, 2}, {1940, 1941, 1663, 3799, 3}, {1949, 1950, 1731, 3802, 0},
+    {1956, 1957, 1676, 3802, 1}, {1961, 1962, 1663, 3803, 0}, {3536, 3546, 1652, 3803, 0},
+    {1967, 1968, 1748, 3803, 3}, {1983, 1984, 1669, 3806, 5}, {1990, 1991, kNoSuperclass, 3811, 2},
+    {1996, 2000, kNoSuperclass, 3813, 2}, {1997, 1998, kNoSuperclass, 3815, 2}, {2001, 2002, 1725, 3817, 2},
+    {2016, 2017, kNoSuperclass, 3819, 7}, {2018, 2019, 1652, 3826, 1}, {2028, 2029, 1663, 3827, 1},
+    {2052, 2053, 1672, 3828, 3}, {2066, 2067, kNoSuperclass, 3831, 14}, {2069, 2070, kNoSuperclass, 3845, 3},
+    {2071, 2072, 1663, 3848, 0}, {2073, 2074, 1663, 3848, 0}, {2077, 2078, 1663, 3848, 1},
+    {2119, 2124, 1719, 3849, 2}, {2164, 2165, 1663, 3851, 1}, {2914, 2915, 1657, 3852, 0},
+    {2169, 2170, 1766, 3852, 13}, {2177, 2178, 1668, 3865, 1}, {2197, 2198, 1748, 3866, 1},
+    {2199, 2200, 1713, 3867, 2}, {2907, 2922, kNoSuperclass, 3869, 1}, {2216, 2217, 1771, 3870, 2},
+    {2218, 2219, kNoSuperclass, 3872, 2}, {2223, 2226, 1663, 3874, 1}, {2929, 2932, 1766, 3875, 2},
+    {2252, 2253, 1775, 3877, 1}, {2279, 2284, 1719, 3878, 1}, {2282, 2283, 1719, 3879, 2},
+    {2285, 2286, 1778, 3881, 0}, {2575, 2576, 1676, 3881, 1}, {2289, 2290, 1780, 3882, 0},
+    {2291, 2292, 1780, 3882, 1}, {3394, 3395, 1661, 3883, 0}, {3371, 3379, 1783, 3883, 11},
+    {2331, 2332, 1784, 3894, 6}, {2345, 2346, 1668, 3900, 1}, {2348, 2349, 1668, 3901, 2},
+    {2367, 2368, 1668, 3903, 1}, {2376, 2377, 1668, 3904, 1}, {2400, 2402, 1663, 3905, 3},
+    {2403, 2404, 1672, 3908, 10}, {3244, 3245, kNoSuperclass, 3918, 3}, {2425, 2426, 1792, 3921, 2},
+    {2435, 2436, 1725, 3923, 4}, {2438, 2439, 1725, 3927, 2}, {2440, 2441, 1725, 3929, 3},
+    {2445, 2446, 1658, 3932, 1}, {2491, 2492, 1797, 3933, 6}, {2509, 2510, 1731, 3939, 2},
+    {3348, 3351, 1663, 3941, 4}, {2521, 2522, 1800, 3945, 3}, {2524, 2525, kNoSuperclass, 3948, 5},
+    {2528, 2529, 1771, 3953, 2}, {2534, 2535, 1768, 3955, 1}, {2541, 2548, 1725, 3956, 2},
+    {2553, 2556, 1653, 3958, 2}, {2554, 2555, 1724, 3960, 2}, {2562, 2563, kNoSuperclass, 3962, 5},
+    {2568, 2569, 1672, 3967, 9}, {2570, 2572, 1672, 3976, 7}, {2577, 2578, 1766, 3983, 8},
+    {2585, 2598, kNoSuperclass, 3991, 4}, {2596, 2597, kNoSuperclass, 3995, 2}, {2599, 2600, kNoSuperclass, 3997, 3},
+    {2601, 2602, kNoSuperclass, 4000, 2}, {2603, 2604, kNoSuperclass, 4002, 3}, {2607, 2608, kNoSuperclass, 4005, 1},
+    {2625, 2626, kNoSuperclass, 4006, 2}, {2650, 2654, 1728, 4008, 0}, {2651, 2652, 1819, 4008, 1},
+    {2655, 2656, 1766, 4009, 3}, {2677, 2678, kNoSuperclass, 4012, 2}, {2686, 2687, 1771, 4014, 1},
+    {2689, 2691, 1728, 4015, 3}, {2693, 2694, 1766, 4018, 13}, {2695, 2698, 1672, 4031, 6},
+    {2696, 2697, 1672, 4037, 2}, {2870, 2871, 1658, 4039, 2}, {2699, 2700, 1828, 4041, 7},
+    {2701, 2702, 1659, 4048, 1}, {2712, 2713, 1662, 4049, 1}, {2721, 2722, kNoSuperclass, 4050, 4},
+    {2725, 2726, 1764, 4054, 2}, {2734, 2735, kNoSuperclass, 4056, 6}, {2738, 2739, 1719, 4062, 1},
+    {2745, 2746, 1663, 4063, 1}, {2754, 2757, kNoSuperclass, 4064, 7}, {2755, 2756, kNoSuperclass, 4071, 3},
+    {2758, 2759, 1725, 4074, 2}, {2793, 2794, 1769, 4076, 0}, {2802, 2803, 1668, 4076, 1},
+    {2806, 2807, 1724, 4077, 2}, {2815, 2816, 1652, 4079, 1}, {2821, 2822, 1654, 4080, 1},
+    {2878, 2879, kNoSuperclass, 4081, 4}, {2873, 2874, 1845, 4085, 1}, {2875, 2876, 1845, 4086, 1},
+    {2880, 2881, 1731, 4087, 1}, {2889, 2890, 1658, 4088, 6}, {2923, 2924, 1771, 4094, 3},
+    {2955, 2957, 1658, 4097, 3}, {2964, 2965, 1711, 4100, 9}, {2984, 2985, 1663, 4109, 2},
+    {2989, 2995, 1663, 4111, 2}, {2990, 2991, 1663, 4113, 5}, {3007, 3008, 1674, 4118, 2},
+    {3024, 3025, 1725, 4120, 1}, {3017, 3018, 1857, 4121, 1}, {3028, 3029, 1857, 4122, 1},
+    {3030, 3031, 1857, 4123, 1}, {3237, 3238, 1657, 4124, 2}, {3061, 3062, 1861, 4126, 3},
+    {3063, 3064, 1861, 4129, 3}, {3066, 3067, 1861, 4132, 3}, {3068, 3069, 1861, 4135, 4},
+    {3073, 3074, 1861, 4139, 2}, {3075, 3076, 1861, 4141, 2}, {3151, 3152, 1861, 4143, 2},
+    {3078, 3079, 1868, 4145, 0}, {3083, 3084, 1861, 4145, 3}, {3103, 3104, 1870, 4148, 2},
+    {3123, 3124, 1861, 4150, 3}, {3125, 3126, 1861, 4153, 2}, {3128, 3129, 1861, 4155, 3},
+    {3131, 3132, 1874, 4158, 4}, {3135, 3136, 1861, 4162, 4}, {3149, 3150, 1861, 4166, 4},
+    {3153, 3154, 1868, 4170, 0}, {3155, 3156, 1868, 4170, 0}, {3157, 3158, 1861, 4170, 2},
+    {3175, 3176, 1861, 4172, 2}, {3179, 3180, 1861, 4174, 2}, {3185, 3186, 1874, 4176, 6},
+    {3189, 3194, 1861, 4182, 3}, {3190, 3191, 1884, 4185, 2}, {3192, 3193, 1884, 4187, 2},
+    {3195, 3196, 1884, 4189, 1}, {3197, 3198, 1884, 4190, 1}, {3199, 3200, 1884, 4191, 1},
+    {3201, 3202, 1884, 4192, 1}, {3203, 3204, 1884, 4193, 1}, {3205, 3206, 1862, 4194, 0},
+    {3209, 3210, 1861, 4194, 4}, {3215, 3216, 1868, 4198, 1}, {3219, 3220, 1861, 4199, 2},
+    {3221, 3222, 1861, 4201, 4}, {3223, 3224, 1861, 4205, 2}, {3231, 3232, 1861, 4207, 8},
+    {3233, 3234, 1861, 4215, 2}, {3235, 3236, 1861, 4217, 9}, {3243, 3246, kNoSuperclass, 4226, 3},
+    {3277, 3278, 1663, 4229, 1}, {3297, 3298, 1672, 4230, 16}, {3310, 3311, 1665, 4246, 1},
+    {3327, 3328, kNoSuperclass, 4247, 6}, {3331, 3332, 1901, 4253, 1}, {3336, 3337, 1735, 4254, 2},
+    {3339, 3340, 1771, 4256, 1}, {3344, 3345, 1771, 4257, 1}, {3346, 3347, 1661, 4258, 6},
+    {3372, 3373, 1783, 4264, 3}, {3380, 3383, 1672, 4267, 2}, {3381, 3382, 1797, 4269, 3},
+    {3392, 3393, 1766, 4272, 7}, {3418, 3424, 1663, 4279, 2}, {3419, 3420, 1663, 4281, 8},
+    {3532, 3533, 1731, 4289, 3}, {3593, 3599, 1797, 4292, 0}, {3594, 3595, 1663, 4292, 1},
+    {3602, 3605, kNoSuperclass, 4293, 3}, {3606, 3607, kNoSuperclass, 4296, 2}, {3690, 3691, 1901, 4298, 1},
+    {3694, 3695, kNoSuperclass, 4299, 3}, {3707, 3708, 1674, 4302, 4}, {3713, 3714, 1654, 4306, 5},
+    {3733, 3734, kNoSuperclass, 4311, 1}, {3749, 3751, 1669, 4312, 3}, {3755, 3756, 1652, 4315, 2},
+    {3757, 3760, 1719, 4317, 0}, {3775, 3776, 1663, 4317, 1}, {3781, 3784, 1663, 4318, 3},
+    {3797, 3798, 1663, 4321, 0}, {3799, 3800, 1663, 4321, 0}, {3803, 3804, 1663, 4321, 2},
+    {3826, 3827, 1711, 4323, 14}, {3830, 3831, 1672, 4337, 10}, {3834, 3837, 1672, 4347, 14},
+    {3835, 3836, 1672, 4361, 3}, {3839, 3840, 1828, 4364, 11}, {3845, 3847, 1784, 4375, 7},
+    {3850, 3851, 1797, 4382, 0}, {3282, 3283, kNoSuperclass, 4382, 4}, {2681, 2682, 1942, 4386, 0},
+    {2680, 2683, 1943, 4386, 1}, {1884, 1887, 1944, 4387, 1}, {1436, 1437, 1945, 4388, 3},
+    {1443, 1444, 1944, 4391, 1}, {1445, 1446, kNoSuperclass, 4392, 3}, {2872, 2877, 1944, 4395, 2},
+    {2180, 2192, 1949, 4397, 1}, {2042, 2043, 1950, 4398, 0}, {2038, 2039, 1951, 4398, 0},
+    {1447, 1449, 1952, 4398, 1}, {3723, 3724, 1943, 4399, 2}, {3727, 3728, 1954, 4401, 2},
+    {2195, 2196, 1955, 4403, 1}, {2044, 2045, 1956, 4404, 0}, {2040, 2041, 1957, 4404, 0},
+    {1450, 1452, 1958, 4404, 1}, {1453, 1454, kNoSuperclass, 4405, 3}, {3247, 3248, kNoSuperclass, 4408, 0},
+    {2427, 2428, 1961, 4408, 0}, {3364, 3365, 1962, 4408, 0}, {2575, 2576, 1963, 4408, 1},
+    {1456, 1457, 1964, 4409, 0}, {1458, 1459, 1965, 4409, 1}, {3688, 3689, 1961, 4410, 0},
+    {2279, 2284, 1967, 4410, 1}, {2287, 2288, 1968, 4411, 2}, {1460, 1461, 1969, 4413, 0},
+    {2046, 2047, 1951, 4413, 0}, {2376, 2377, 1971, 4413, 0}, {1467, 1477, 1972, 4413, 1},
+    {2340, 2341, 1971, 4414, 0}, {1468, 1470, 1974, 4414, 1}, {2048, 2050, 1957, 4415, 0},
+    {2342, 2343, 1976, 4415, 0}, {1471, 1473, 1977, 4415, 1}, {2378, 2380, 1976, 4416, 0},
+    {1479, 1481, 1979, 4416, 1}, {2203, 2204, 1971, 4417, 0}, {1482, 1483, 1981, 4417, 1},
+    {2205, 2206, 1976, 4418, 0}, {1484, 1486, 1983, 4418, 1}, {1487, 1488, 1952, 4419, 1},
+    {1489, 1491, 1958, 4420, 1}, {1496, 1503, 1949, 4421, 0}, {1499, 1500, 1962, 4421, 2},
+    {1514, 1515, kNoSuperclass, 4423, 4}, {1516, 1517, kNoSuperclass, 4427, 10}, {1520, 1523, kNoSuperclass, 4437, 9},
+    {3260, 3261, kNoSuperclass, 4446, 2}, {1526, 1527, 1992, 4448, 2}, {2884, 2885, kNoSuperclass, 4450, 2},
+    {1531, 1532, 1994, 4452, 1}, {1533, 1534, 1994, 4453, 1}, {1537, 1538, 1995, 4454, 1},
+    {2445, 2446, 1944, 4455, 0}, {1543, 1544, 1998, 4455, 9}, {2736, 2737, 1994, 4464, 1},
+    {1545, 1546, 2000, 4465, 12}, {1569, 1570, 1972, 4477, 1}, {1571, 1573, 1979, 4478, 1},
+    {2785, 2788, 1962, 4479, 1}, {1576, 1577, 2004, 4480, 1}, {1578, 1579, 2004, 4481, 1},
+    {1580, 1581, 2004, 4482, 2}, {1966, 1971, 1962, 4484, 0}, {1628, 1629, 2008, 4484, 0},
+    {1582, 1584, 2009, 4484, 5}, {1585, 1586, 2010, 4489, 3}, {3536, 3546, 1962, 4492, 0},
+    {1630, 1631, 2012, 4492, 0}, {1587, 1589, 2013, 4492, 7}, {1590, 1591, 2014, 4499, 5},
+    {1639, 1644, 1950, 4504, 0}, {1592, 1593, 2016, 4504, 1}, {1594, 1595, 2017, 4505, 0},
+    {1655, 1656, 1956, 4505, 0}, {1596, 1598, 2019, 4505, 1}, {2849, 2850, kNoSuperclass, 4506, 0},
+    {3575, 3577, 2021, 4506, 5}, {1602, 1603, 2022, 4511, 2}, {1954, 1955, 1962, 4513, 1},
+    {1604, 1605, 2024, 4514, 3}, {1606, 1607, 1981, 4517, 1}, {1608, 1610, 1983, 4518, 1},
+    {1614, 1615, 1962, 4519, 3}, {1611, 1612, 2028, 4522, 0}, {1616, 1617, kNoSuperclass, 4522, 1},
+    {1796, 1797, 2009, 4523, 2}, {1798, 1799, 2031, 4525, 0}, {1618, 1619, 2032, 4525, 0},
+    {1620, 1621, 2030, 4525, 6}, {1622, 1623, 2030, 4531, 3}, {1624, 1625, 2030, 4534, 6},
+    {1626, 1627, 2036, 4540, 1}, {1632, 1633, 1962, 4541, 4}, {2447, 2448, 1962, 4545, 2},
+    {1634, 1635, 2039, 4547, 1}, {3394, 3395, 1949, 4548, 1}, {3398, 3399, 2041, 4549, 1},
+    {1638, 1657, 2042, 4550, 3}, {2186, 2187, 1950, 4553, 0}, {1645, 1646, 2044, 4553, 1},
+    {2188, 2189, 1956, 4554, 0}, {1647, 1649, 2046, 4554, 1}, {1650, 1651, 2016, 4555, 1},
+    {1652, 1654, 2019, 4556, 1}, {1658, 1659, 2042, 4557, 1}, {3593, 3599, 1998, 4558, 0},
+    {1660, 1661, 2051, 4558, 2}, {1669, 1670, 1981, 4560, 1}, {1671, 1673, 1983, 4561, 1},
+    {1676, 1677, 2000, 4562, 5}, {2348, 2349, 1971, 4567, 0}, {1681, 1682, 2056, 4567, 1},
+    {2350, 2352, 1976, 4568, 0}, {1683, 1685, 2058, 4568, 1}, {2367, 2368, 1971, 4569, 0},
+    {1686, 1687, 2060, 4569, 1}, {2369, 2371, 1976, 4570, 0}, {1688, 1690, 2062, 4570, 1},
+    {1691, 1692, 2056, 4571, 1}, {1693, 1695, 2058, 4572, 1}, {1696, 1697, 2060, 4573, 1},
+    {1698, 1700, 2062, 4574, 1}, {2805, 2808, 1962, 4575, 0}, {1703, 1704, 2068, 4575, 1},
+    {1705, 1710, 1962, 4576, 0}, {1706, 1707, 2070, 4576, 1}, {1708, 1709, 2070, 4577, 1},
+    {1711, 1720, 1962, 4578, 4}, {1712, 1713, 2073, 4582, 0}, {1714, 1715, 2074, 4582, 1},
+    {1716, 1717, 2073, 4583, 1}, {1718, 1719, 2076, 4584, 2}, {1721, 1722, 1996, 4586, 1},
+    {1729, 1730, 1981, 4587, 1}, {1731, 1733, 1983, 4588, 1}, {1734, 1735, 2016, 4589, 1},
+    {1736, 1738, 2019, 4590, 1}, {1818, 1819, 2008, 4591, 1}, {1739, 1740, 2083, 4592, 1},
+    {1743, 1744, 2000, 4593, 1}, {1741, 1742, 2085, 4594, 1}, {1745, 1746, 1950, 4595, 0},
+    {1747, 1748, 1956, 4595, 0}, {2254, 2255, kNoSuperclass, 4595, 0}, {1749, 1750, 2089, 4595, 7},
+    {2256, 2257, kNoSuperclass, 4602, 3}, {1761, 1762, 2091, 4605, 3}, {1820, 1821, 1967, 4608, 1},
+    {1763, 1764, 2093, 4609, 0}, {1765, 1767, 1981, 4609, 1}, {1768, 1770, 1983, 4610, 1},
+    {1775, 1776, 2021, 4611, 1}, {1771, 1772, 2097, 4612, 3}, {1773, 1774, 2021, 4615, 1},
+    {1777, 1778, 2016, 4616, 1}, {1779, 1780, 2100, 4617, 0}, {1781, 1783, 2019, 4617, 1},
+    {1784, 1785, 1972, 4618, 1}, {1786, 1788, 1979, 4619, 1}, {2908, 2909, kNoSuperclass, 4620, 0},
+    {2907, 2922, 2105, 4620, 2}, {1791, 1792, 2106, 4622, 2}, {2914, 2915, 1942, 4624, 0},
+    {2942, 2943, 2108, 4624, 0}, {2941, 2944, 2109, 4624, 0}, {1793, 1794, 2110, 4624, 3},
+    {1800, 1801, 1962, 4627, 3}, {1802, 1803, 1994, 4630, 2}, {2363, 2364, 1971, 4632, 0},
+    {1804, 1805, 2114, 4632, 1}, {2365, 2366, 1976, 4633, 0}, {1806, 1808, 2116, 4633, 1},
+    {1809, 1810, 1981, 4634, 1}, {1811, 1813, 1983, 4635, 1}, {1827, 1828, kNoSuperclass, 4636, 0},
+    {1824, 1825, 2120, 4636, 2}, {1831, 1832, 2120, 4638, 2}, {1829, 1830, 2122, 4640, 3},
+    {1835, 1836, 2120, 4643, 2}, {1838, 1839, 2120, 4645, 2}, {1842, 1848, kNoSuperclass, 4647, 7},
+    {3253, 3259, 1944, 4654, 2}, {1872, 1873, 2127, 4656, 3}, {1857, 1858, 2128, 4659, 1},
+    {3729, 3730, 1954, 4660, 3}, {1874, 1875, 2130, 4663, 2}, {1859, 1861, 2131, 4665, 1},
+    {1862, 1863, 2128, 4666, 1}, {1864, 1866, 2131, 4667, 1}, {1867, 1868, 2128, 4668, 1},
+    {1869, 1871, 2131, 4669, 1}, {1880, 1883, 1943, 4670, 5}, {2675, 2676, kNoSuperclass, 4675, 2},
+    {1881, 1882, 2138, 4677, 1}, {1888, 1889, 1952, 4678, 1}, {1890, 1892, 1958, 4679, 1},
+    {1893, 1894, 2138, 4680, 2}, {1895, 1896, 2142, 4682, 1}, {1897, 1898, 1981, 4683, 1},
+    {1899, 1901, 1983, 4684, 1}, {1902, 1903, 1981, 4685, 1}, {1904, 1906, 1983, 4686, 1},
+    {1907, 1908, kNoSuperclass, 4687, 2}, {1909, 1910, kNoSuperclass, 4689, 4}, {1918, 1919, 1945, 4693, 3},
+    {1929, 1930, 1945, 4696, 4}, {1933, 1934, 1990, 4700, 0}, {1940, 1941, 2016, 4700, 1},
+    {1942, 1944, 2019, 4701, 1}, {1949, 1950, 2128, 4702, 1}, {1951, 1953, 2131, 4703, 1},
+    {1956, 1957, 1963, 4704, 1}, {1959, 1960, 1992, 4705, 5}, {1961, 1962, 2016, 4710, 1},
+    {1963, 1965, 2019, 4711, 1}, {1967, 1968, 2013, 4712, 3}, {1969, 1970, 2013, 4715, 3},
+    {2859, 2862, kNoSuperclass, 4718, 1}, {1973, 1980, 2163, 4719, 4}, {1974, 1977, 2021, 4723, 2},
+    {1975, 1976, 2021, 4725, 3}, {1978, 1979, 2021, 4728, 2}, {2197, 2198, 2012, 4730, 1},
+    {1981, 1982, 2168, 4731, 1}, {1983, 1984, 1974, 4732, 1}, {1986, 1988, 1977, 4733, 1},
+    {1994, 1995, 1994, 4734, 3}, {1996, 2000, kNoSuperclass, 4737, 3}, {1997, 1998, kNoSuperclass, 4740, 2},
+    {2016, 2017, kNoSuperclass, 4742, 7}, {2018, 2019, 1962, 4749, 1}, {2023, 2024, 2044, 4750, 1},
+    {2025, 2027, 2046, 4751, 1}, {2031, 2032, 1971, 4752, 1}, {2033, 2035, 1976, 4753, 1},
+    {2056, 2058, 2051, 4754, 2}, {2036, 2037, 2181, 4756, 0}, {2823, 2825, 1949, 4756, 0},
+    {2051, 2054, 2183, 4756, 3}, {2062, 2063, 2089, 4759, 17}, {2064, 2065, 1992, 4776, 3},
+    {2066, 2067, 2091, 4779, 2}, {2071, 2072, 2016, 4781, 5}, {2930, 2931, 2108, 4786, 0},
+    {2840, 2841, 2189, 4786, 0}, {2075, 2076, 2190, 4786, 13}, {2081, 2082, 2190, 4799, 5},
+    {2084, 2085, 2188, 4804, 0}, {2086, 2088, 1955, 4804, 4}, {2090, 2092, 2019, 4808, 4},
+    {2834, 2835, 2021, 4812, 1}, {2828, 2829, 2196, 4813, 0}, {2098, 2099, 2197, 4813, 0},
+    {2830, 2831, 2196, 4813, 0}, {2100, 2101, 2199, 4813, 0}, {2104, 2105, 2056, 4813, 1},
+    {2106, 2108, 2058, 4814, 1}, {2109, 2110, 2060, 4815, 1}, {2111, 2113, 2062, 4816, 1},
+    {2381, 2382, 1971, 4817, 0}, {2114, 2115, 2205, 4817, 1}, {2383, 2384, 1976, 4818, 0},
+    {2116, 2118, 2207, 4818, 1}, {2119, 2124, 1967, 4819, 2}, {2120, 2121, 2209, 4821, 2},
+    {2565, 2566, 1967, 4823, 0}, {2125, 2126, 2211, 4823, 1}, {2127, 2128, 1972, 4824, 1},
+    {2129, 2131, 1979, 4825, 1}, {2133, 2134, 1974, 4826, 1}, {2135, 2137, 1977, 4827, 1},
+    {2372, 2373, 1971, 4828, 0}, {2141, 2142, 2217, 4828, 1}, {2374, 2375, 1976, 4829, 0},
+    {2143, 2145, 2219, 4829, 1}, {2146, 2147, 1981, 4830, 1}, {2148, 2150, 1983, 4831, 1},
+    {2154, 2155, 1981, 4832, 1}, {2156, 2158, 1983, 4833, 1}, {2159, 2160, 1974, 4834, 1},
+    {2161, 2163, 1977, 4835, 1}, {2181, 2182, 1950, 4836, 2}, {2183, 2185, 1956, 4838, 1},
+    {2974, 2975, 2189, 4839, 0}, {2193, 2194, 2229, 4839, 2}, {2199, 2200, 2083, 4841, 2},
+    {2201, 2202, 2000, 4843, 2}, {2211, 2212, 1981, 4845, 1}, {2213, 2215, 1983, 4846, 1},
+    {2230, 2231, 1981, 4847, 1}, {2232, 2234, 1983, 4848, 1}, {2235, 2236, 1981, 4849, 1},
+    {2237, 2239, 1983, 4850, 1}, {2870, 2871, 1944, 4851, 2}, {2240, 2241, 2239, 4853, 4},
+    {3299, 3300, kNoSuperclass, 4857, 3}, {2242, 2243, 2241, 4860, 4}, {3725, 3726, 1954, 4864, 3},
+    {2245, 2247, 2243, 4867, 3}, {2250, 2251, 2105, 4870, 3}, {2258, 2259, 1992, 4873, 2},
+    {2263, 2264, 2041, 4875, 0}, {2260, 2261, 2247, 4875, 1}, {2265, 2266, 2091, 4876, 0},
+    {2269, 2270, 2091, 4876, 0}, {2273, 2274, 2091, 4876, 0}, {3578, 3579, 1963, 4876, 2},
+    {2275, 2276, 2252, 4878, 2}, {2277, 2278, 2253, 4880, 1}, {2280, 2281, 1962, 4881, 1},
+    {2282, 2283, 1967, 4882, 2}, {2285, 2286, 2256, 4884, 0}, {2289, 2290, 1964, 4884, 0},
+    {2291, 2292, 2258, 4884, 1}, {3438, 3439, kNoSuperclass, 4885, 1}, {2293, 2294, 2260, 4886, 6},
+    {2295, 2299, 2114, 4892, 1}, {2303, 2305, 2116, 4893, 1}, {2307, 2308, 2044, 4894, 1},
+    {2309, 2311, 2046, 4895, 1}, {2312, 2315, 1950, 4896, 0}, {2313, 2314, 2266, 4896, 0},
+    {2316, 2317, 2266, 4896, 0}, {2318, 2321, 2163, 4896, 2}, {2319, 2320, 1962, 4898, 5},
+    {2324, 2325, 1962, 4903, 3}, {2326, 2327, 2205, 4906, 1}, {2328, 2330, 2207, 4907, 1},
+    {2333, 2334, 1972, 4908, 1}, {2335, 2337, 1979, 4909, 1}, {2338, 2339, 2252, 4910, 4},
+    {2353, 2354, 1952, 4914, 1}, {2355, 2357, 1958, 4915, 1}, {2358, 2359, 1974, 4916, 1},
+    {2360, 2362, 1977, 4917, 1}, {2389, 2390, 2016, 4918, 1}, {2391, 2393, 2019, 4919, 1},
+    {2396, 2397, 1950, 4920, 0}, {2398, 2399, 1956, 4920, 0}, {2400, 2402, 2283, 4920, 1},
+    {2407, 2409, 2284, 4921, 2}, {2417, 2418, 1950, 4923, 1}, {2419, 2421, 1956, 4924, 1},
+    {2431, 2432, 1962, 4925, 1}, {2422, 2423, 2289, 4926, 0}, {3244, 3245, kNoSuperclass, 4926, 2},
+    {2425, 2426, 2291, 4928, 4}, {2429, 2430, 2292, 4932, 4}, {2434, 2437, 1949, 4936, 4},
+    {2435, 2436, kNoSuperclass, 4940, 3}, {2684, 2685, kNoSuperclass, 4943, 0}, {2442, 2443, 2296, 4943, 2},
+    {2449, 2451, 1981, 4945, 1}, {2452, 2454, 1983, 4946, 1}, {2457, 2458, 1981, 4947, 1},
+    {2459, 2461, 1983, 4948, 1}, {2467, 2468, 2000, 4949, 7}, {2469, 2470, 2022, 4956, 1},
+    {2471, 2472, 2021, 4957, 4}, {2473, 2474, 2009, 4961, 3}, {3641, 3642, 1962, 4964, 0},
+    {2475, 2476, 2306, 4964, 1}, {2477, 2478, 2307, 4965, 1}, {3662, 3665, 2021, 4966, 1},
+    {2479, 2480, 2309, 4967, 2}, {2481, 2482, 2310, 4969, 1}, {2483, 2484, 2205, 4970, 1},
+    {2485, 2487, 2207, 4971, 1}, {3537, 3538, 2008, 4972, 3}, {2489, 2490, 2314, 4975, 0},
+    {2491, 2492, 1998, 4975, 6}, {3678, 3680, kNoSuperclass, 4981, 8}, {2494, 2495, 2317, 4989, 1},
+    {2496, 2497, kNoSuperclass, 4990, 2}, {2501, 2502, 2056, 4992, 1}, {2503, 2505, 2058, 4993, 1},
+    {2507, 2508, 2000, 4994, 6}, {2509, 2510, 2128, 5000, 1}, {2511, 2513, 2131, 5001, 1},
+    {2514, 2515, 2241, 5002, 2}, {2516, 2517, 1972, 5004, 1}, {2518, 2520, 1979, 5005, 1},
+    {2526, 2527, 2089, 5006, 6}, {2528, 2529, 2091, 5012, 3}, {2531, 2532, kNoSuperclass, 5015, 3},
+    {2534, 2535, 1972, 5018, 1}, {2536, 2538, 1979, 5019, 1}, {2539, 2540, kNoSuperclass, 5020, 2},
+    {2541, 2548, 1962, 5022, 4}, {2542, 2543, 2334, 5026, 0}, {2544, 2545, 2334, 5026, 1},
+    {2546, 2547, 2334, 5027, 6}, {2549, 2550, 2334, 5033, 5}, {2551, 2552, 2338, 5038, 4},
+    {2553, 2556, 2008, 5042, 2}, {2560, 2561, 2296, 5044, 2}, {2581, 2582, 2148, 5046, 6},
+    {2583, 2584, 1961, 5052, 2}, {2592, 2593, kNoSuperclass, 5054, 0}, {2585, 2598, 2344, 5054, 3},
+    {2586, 2587, kNoSuperclass, 5057, 2}, {2588, 2589, 2344, 5059, 5}, {2590, 2591, 2344, 5064, 3},
+    {2878, 2879, kNoSuperclass, 5067, 3}, {2594, 2595, 2349, 5070, 1}, {2599, 2600, 2344, 5071, 7},
+    {2601, 2602, 2344, 5078, 3}, {2623, 2624, kNoSuperclass, 5081, 0}, {2603, 2604, 2353, 5081, 5},
+    {2605, 2606, 2351, 5086, 2}, {2607, 2608, kNoSuperclass, 5088, 1}, {2609, 2610, 2344, 5089, 6},
+    {2611, 2612, 2344, 5095, 4}, {2613, 2614, 2353, 5099, 3}, {2615, 2616, 2359, 5102, 2},
+    {2617, 2618, 2357, 5104, 1}, {2619, 2620, 2245, 5105, 1}, {2621, 2622, 1992, 5106, 3},
+    {2625, 2626, kNoSuperclass, 5109, 2}, {2629, 2630, 2044, 5111, 3}, {2631, 2633, 2046, 5114, 3},
+    {2638, 2639, 1972, 5117, 1}, {2640, 2642, 1979, 5118, 1}, {2643, 2644, 2016, 5119, 1},
+    {2645, 2646, 2369, 5120, 0}, {2647, 2649, 2019, 5120, 1}, {2650, 2654, 2126, 5121, 4},
+    {2657, 2658, 2172, 5125, 0}, {2662, 2663, kNoSuperclass, 5125, 1}, {2665, 2666, 1981, 5126, 1},
+    {2667, 2669, 1983, 5127, 1}, {2689, 2691, 2126, 5128, 4}, {2701, 2702, 1947, 5132, 1},
+    {2704, 2705, 2008, 5133, 3}, {2706, 2707, 2008, 5136, 4}, {2710, 2711, 2093, 5140, 0},
+    {2712, 2713, 2268, 5140, 1}, {2715, 2716, 2382, 5141, 0}, {2721, 2722, kNoSuperclass, 5141, 5},
+    {2723, 2724, 1992, 5146, 2}, {2725, 2726, 2209, 5148, 2}, {2727, 2728, 2033, 5150, 0},
+    {2729, 2730, 1972, 5150, 1}, {2731, 2733, 1979, 5151, 1}, {2734, 2735, kNoSuperclass, 5152, 8},
+    {2738, 2739, 1967, 5160, 1}, {2740, 2741, 2008, 5161, 2}, {2742, 2743, 1945, 5163, 2},
+    {2748, 2749, 2190, 5165, 5}, {2751, 2752, 1945, 5170, 3}, {2754, 2757, kNoSuperclass, 5173, 8},
+    {2755, 2756, kNoSuperclass, 5181, 3}, {2763, 2764, kNoSuperclass, 5184, 2}, {2760, 2761, 2398, 5186, 4},
+    {2765, 2766, 2398, 5190, 1}, {2767, 2769, 2016, 5191, 2}, {2770, 2772, 2019, 5193, 1},
+    {2773, 2774, 2056, 5194, 1}, {2775, 2777, 2058, 5195, 1}, {2778, 2779, 2060, 5196, 1},
+    {2780, 2782, 2062, 5197, 1}, {2783, 2784, 2022, 5198, 4}, {2791, 2792, 1962, 5202, 2},
+    {2789, 2790, 2408, 5204, 1}, {2793, 2794, 2168, 5205, 0}, {2795, 2796, 2016, 5205, 1},
+    {2797, 2798, 2411, 5206, 0}, {2799, 2801, 2019, 5206, 1}, {2811, 2812, 2068, 5207, 2},
+    {2813, 2814, 2068, 5209, 3}, {2815, 2816, 2211, 5212, 1}, {2817, 2818, 2039, 5213, 2},
+    {3639, 3640, 2306, 5215, 1}, {2819, 2820, 2418, 5216, 3}, {2821, 2822, 2009, 5219, 1},
+    {2826, 2827, 1960, 5220, 7}, {2838, 2839, 2105, 5227, 0}, {2846, 2847, 2196, 5227, 0},
+    {2851, 2852, kNoSuperclass, 5227, 4}, {2855, 2856, 2424, 5231, 4}, {2860, 2861, kNoSuperclass, 5235, 1},
+    {2865, 2866, 2239, 5236, 1}, {2867, 2869, 2243, 5237, 1}, {2873, 2874, 2349, 5238, 0},
+    {2886, 2887, 2245, 5238, 1}, {2889, 2890, 2137, 5239, 0}, {2891, 2892, 2137, 5239, 0},
+    {2893, 2894, 1945, 5239, 3}, {2899, 2900, 2149, 5242, 3}, {2904, 2905, 2267, 5245, 1},
+    {3339, 3340, 2106, 5246, 0}, {2910, 2911, 2436, 5246, 4}, {2916, 2917, 1992, 5250, 3},
+    {2918, 2919, 2436, 5253, 2}, {2920, 2921, 2105, 5255, 3}, {2925, 2926, 2436, 5258, 2},
+    {2927, 2928, 2436, 5260, 2}, {2929, 2932, 2189, 5262, 1}, {2933, 2934, 2109, 5263, 3},
+    {2936, 2937, 2436, 5266, 2}, {2939, 2940, 2436, 5268, 6}, {2945, 2946, 1974, 5274, 1},
+    {2947, 2948, 1952, 5275, 1}, {2949, 2951, 1958, 5276, 1}, {2952, 2954, 1977, 5277, 1},
+    {2955, 2957, 1949, 5278, 2}, {2958, 2960, 2114, 5280, 1}, {2961, 2963, 2116, 5281, 1},
+    {2967, 2968, 2400, 5282, 2}, {2969, 2970, 2400, 5284, 2}, {2971, 2972, 2400, 5286, 2},
+    {2976, 2977, 2400, 5288, 2}, {2978, 2979, 2400, 5290, 2}, {2980, 2981, 2400, 5292, 2},
+    {2984, 2985, 2016, 5294, 1}, {2986, 2988, 2019, 5295, 1}, {2989, 2995, 2016, 5296, 1},
+    {2990, 2991, 2016, 5297, 1}, {2992, 2994, 2019, 5298, 1}, {2996, 2998, 2019, 5299, 1},
+    {2999, 3000, 2011, 5300, 1}, {3001, 3002, 2015, 5301, 1}, {3007, 3008, 2000, 5302, 2},
+    {3005, 3006, 2468, 5304, 3}, {3009, 3010, 2024, 5307, 3}, {3011, 3012, 2013, 5310, 7},
+    {3013, 3014, kNoSuperclass, 5317, 8}, {3016, 3027, kNoSuperclass, 5325, 5}, {3039, 3040, 2317, 5330, 2},
+    {3041, 3042, 2422, 5332, 6}, {3043, 3044, 2190, 5338, 2}, {3052, 3053, 2044, 5340, 1},
+    {3045, 3046, 2477, 5341, 5}, {3054, 3055, 2046, 5346, 0}, {3049, 3051, 2479, 5346, 7},
+    {3056, 3057, 2477, 5353, 9}, {3058, 3060, 2479, 5362, 11}, {3237, 3238, 1942, 5373, 0},
+    {3163, 3164, 2483, 5373, 0}, {3065, 3070, 2484, 5373, 2}, {3077, 3082, 2483, 5375, 2},
+    {3087, 3088, 2486, 5377, 2}, {3089, 3090, 2486, 5379, 1}, {3091, 3094, 2486, 5380, 1},
+    {3092, 3093, 2489, 5381, 1}, {3095, 3096, 2486, 5382, 2}, {3097, 3098, 2486, 5384, 1},
+    {3101, 3102, 2486, 5385, 1}, {3105, 3116, 2483, 5386, 1}, {3108, 3109, 2494, 5387, 1},
+    {3110, 3111, 2494, 5388, 1}, {3112, 3113, 2494, 5389, 2}, {3114, 3115, 2494, 5391, 1},
+    {3117, 3118, 2494, 5392, 1}, {3119, 3120, 2494, 5393, 1}, {3127, 3130, 2483, 5394, 0},
+    {3128, 3129, 2501, 5394, 3}, {3131, 3132, 2502, 5397, 4}, {3133, 3134, 2501, 5401, 2},
+    {3135, 3136, 2501, 5403, 3}, {3137, 3138, 2501, 5406, 2}, {3141, 3142, 2501, 5408, 6},
+    {3143, 3144, 2507, 5414, 1}, {3145, 3146, 2502, 5415, 2}, {3147, 3148, 2501, 5417, 2},
+    {3157, 3158, 2501, 5419, 2}, {3159, 3160, 2501, 5421, 2}, {3161, 3162, 2483, 5423, 2},
+    {3165, 3174, 2483, 5425, 0}, {3166, 3167, 2514, 5425, 2}, {3168, 3169, 2514, 5427, 2},
+    {3170, 3171, 2514, 5429, 2}, {3172, 3173, 2514, 5431, 2}, {3175, 3176, 2501, 5433, 2},
+    {3177, 3178, 2501, 5435, 2}, {3183, 3184, 2501, 5437, 5}, {3189, 3194, 2484, 5442, 2},
+    {3211, 3212, 2484, 5444, 2}, {3213, 3214, 2501, 5446, 2}, {3221, 3222, 2501, 5448, 5},
+    {3223, 3224, 2501, 5453, 2}, {3225, 3230, 2501, 5455, 5}, {3226, 3227, 2527, 5460, 1},
+    {3228, 3229, 2528, 5461, 1}, {3233, 3234, 2484, 5462, 2}, {3241, 3242, 2112, 5464, 1},
+    {3243, 3246, kNoSuperclass, 5465, 4}, {3249, 3250, kNoSuperclass, 5469, 2}, {3254, 3255, 1992, 5471, 2},
+    {3256, 3257, 1992, 5473, 2}, {3262, 3263, 2241, 5475, 15}, {3264, 3265, 2252, 5490, 2},
+    {3266, 3267, 2537, 5492, 1}, {3271, 3272, 2024, 5493, 2}, {3273, 3274, 2024, 5495, 2},
+    {3277, 3278, 2016, 5497, 1}, {3279, 3281, 2019, 5498, 1}, {3286, 3287, 2468, 5499, 1},
+    {3289, 3290, 2138, 5500, 2}, {3292, 3293, 1972, 5502, 1}, {3294, 3296, 1979, 5503, 1},
+    {3301, 3302, 2314, 5504, 0}, {3303, 3304, 2422, 5504, 3}, {3305, 3306, 2422, 5507, 6},
+    {3308, 3309, 1962, 5513, 3}, {3310, 3311, 1952, 5516, 1}, {3312, 3314, 1958, 5517, 1},
+    {3322, 3323, 2016, 5518, 1}, {3324, 3326, 2019, 5519, 1}, {3327, 3328, kNoSuperclass, 5520, 5},
+    {3329, 3330, 2532, 5525, 0}, {3331, 3332, 2556, 5525, 0}, {3333, 3334, 1962, 5525, 1},
+    {3341, 3342, 2110, 5526, 8}, {3346, 3347, 2042, 5534, 5}, {3348, 3351, 2016, 5539, 1},
+    {3349, 3350, 2561, 5540, 0}, {3352, 3353, 2561, 5540, 0}, {3354, 3356, 2019, 5540, 1},
+    {3357, 3358, 2260, 5541, 3}, {3359, 3360, 1981, 5544, 1}, {3361, 3363, 1983, 5545, 1},
+    {3371, 3379, 2042, 5546, 2}, {3374, 3375, 1972, 5548, 1}, {3376, 3378, 1979, 5549, 1},
+    {3396, 3397, 1955, 5550, 1}, {3400, 3401, 2571, 5551, 0}, {3389, 3391, 2572, 5551, 2},
+    {3402, 3403, 2041, 5553, 1}, {3404, 3406, 2571, 5554, 2}, {3407, 3408, 2024, 5556, 1},
+    {3409, 3410, 2168, 5557, 1}, {3413, 3414, 1972, 5558, 1}, {3415, 3417, 1979, 5559, 1},
+    {3418, 3424, 2016, 5560, 1}, {3419, 3420, 2016, 5561, 5}, {3421, 3423, 2019, 5566, 1},
+    {3425, 3427, 2019, 5567, 1}, {3433, 3434, 1949, 5568, 2}, {3431, 3432, 2584, 5570, 1},
+    {3435, 3436, 2051, 5571, 5}, {3454, 3455, 1949, 5576, 0}, {3437, 3440, 2587, 5576, 1},
+    {3441, 3442, 2585, 5577, 2}, {3444, 3445, 2588, 5579, 1}, {3486, 3487, 2587, 5580, 0},
+    {3446, 3447, 2591, 5580, 2}, {3449, 3450, 2592, 5582, 0}, {3500, 3501, 2584, 5582, 0},
+    {3451, 3452, 2594, 5582, 1}, {3456, 3457, 2589, 5583, 0}, {3460, 3467, kNoSuperclass, 5583, 1},
+    {3465, 3466, 1998, 5584, 5}, {3461, 3462, 2598, 5589, 1}, {3463, 3464, 2597, 5590, 2},
+    {3470, 3471, 2597, 5592, 0}, {3482, 3483, 2601, 5592, 0}, {3468, 3469, 2602, 5592, 6},
+    {3472, 3473, 2602, 5598, 3}, {3474, 3477, 2602, 5601, 6}, {3475, 3476, 2605, 5607, 1},
+    {3478, 3479, 2602, 5608, 6}, {3480, 3481, 2607, 5614, 1}, {3484, 3485, 2602, 5615, 3},
+    {3506, 3507, 2585, 5618, 2}, {3488, 3489, 2610, 5620, 0}, {3492, 3493, 2585, 5620, 0},
+    {3494, 3495, 2588, 5620, 1}, {3496, 3497, 2594, 5621, 0}, {3502, 3503, 1998, 5621, 3},
+    {3509, 3510, 2588, 5624, 0}, {3511, 3512, 2591, 5624, 2}, {3514, 3515, 2617, 5626, 0},
+    {3516, 3517, 2594, 5626, 1}, {3521, 3522, 2532, 5627, 0}, {3523, 3524, 1961, 5627, 3},
+    {3525, 3526, 2620, 5630, 0}, {3527, 3528, 2128, 5630, 1}, {3529, 3531, 2131, 5631, 1},
+    {3534, 3535, 2209, 5632, 1}, {3539, 3540, 2252, 5633, 4}, {3543, 3544, 2266, 5637, 1},
+    {3584, 3585, 2012, 5638, 2}, {3547, 3548, 2628, 5640, 2}, {3549, 3550, 2628, 5642, 1},
+    {3551, 3552, 2601, 5643, 3}, {3559, 3560, 2163, 5646, 2}, {3561, 3562, 2021, 5648, 4},
+    {3565, 3566, 2021, 5652, 2}, {3569, 3570, 2021, 5654, 2}, {3567, 3568, 2635, 5656, 7},
+    {3573, 3574, 2021, 5663, 1}, {3580, 3581, 1963, 5664, 5}, {3582, 3583, 2638, 5669, 1},
+    {3586, 3587, 1974, 5670, 1}, {3588, 3590, 1977, 5671, 1}, {3594, 3595, 2283, 5672, 1},
+    {3596, 3598, 2284, 5673, 1}, {3600, 3601, 2000, 5674, 9}, {3602, 3605, kNoSuperclass, 5683, 3},
+    {3603, 3604, kNoSuperclass, 5686, 5}, {3606, 3607, kNoSuperclass, 5691, 2}, {3608, 3609, 2217, 5693, 1},
+    {3610, 3612, 2219, 5694, 1}, {3613, 3615, 2239, 5695, 6}, {3618, 3619, 2241, 5701, 17},
+    {3620, 3621, 2651, 5718, 1}, {3622, 3624, 2243, 5719, 2}, {3625, 3626, 1960, 5721, 6},
+    {3627, 3633, 2477, 5727, 8}, {3628, 3629, 2477, 5735, 1}, {3630, 3632, 2479, 5736, 1},
+    {3634, 3636, 2479, 5737, 4}, {3643, 3644, 1962, 5741, 3}, {3645, 3646, 2659, 5744, 2},
+    {3648, 3653, 2163, 5746, 4}, {3649, 3650, 2423, 5750, 5}, {3651, 3652, 2021, 5755, 2},
+    {3654, 3655, 2021, 5757, 7}, {3663, 3664, 2309, 5764, 2}, {3666, 3667, 2309, 5766, 2},
+    {3668, 3669, 2021, 5768, 1}, {3670, 3671, 2021, 5769, 1}, {3676, 3677, kNoSuperclass, 5770, 2},
+    {3686, 3687, kNoSuperclass, 5772, 1}, {3690, 3691, 2556, 5773, 0}, {3692, 3693, 2168, 5773, 2},
+    {3696, 3697, 1981, 5775, 1}, {3698, 3700, 1983, 5776, 1}, {3702, 3703, 1950, 5777, 1},
+    {3704, 3706, 1956, 5778, 1}, {3707, 3708, 2000, 5779, 4}, {3711, 3712, 2418, 5783, 4},
+    {3713, 3714, 2009, 5787, 5}, {3716, 3717, 1981, 5792, 1}, {3718, 3720, 1983, 5793, 1},
+    {3731, 3732, 2000, 5794, 7}, {3733, 3734, kNoSuperclass, 5801, 1}, {3738, 3739, 1952, 5802, 1},
+    {3740, 3742, 1958, 5803, 1}, {3743, 3744, 1981, 5804, 1}, {3745, 3747, 1983, 5805, 1},
+    {3749, 3751, 1974, 5806, 1}, {3752, 3754, 1977, 5807, 1}, {3755, 3756, 1962, 5808, 2},
+    {3757, 3760, 1967, 5810, 0}, {3761, 3762, 2211, 5810, 1}, {3763, 3764, 2691, 5811, 1},
+    {3765, 3766, 2044, 5812, 1}, {3767, 3769, 2046, 5813, 1}, {3770, 3771, 1950, 5814, 0},
+    {3772, 3773, kNoSuperclass, 5814, 2}, {3778, 3779, 2268, 5816, 1}, {3781, 3784, 2016, 5817, 1},
+    {3782, 3783, 2699, 5818, 0}, {3785, 3786, 2699, 5818, 0}, {3787, 3789, 2019, 5818, 1},
+    {3790, 3791, 1972, 5819, 1}, {3792, 3794, 1979, 5820, 1}, {3797, 3798, 2016, 5821, 5},
+    {3801, 3802, 2190, 5826, 12}, {3807, 3808, 2190, 5838, 5}, {3810, 3811, 2705, 5843, 0},
+    {3812, 3814, 1955, 5843, 4}, {3816, 3818, 2019, 5847, 4}, {3820, 3821, 1945, 5851, 3},
+    {3823, 3824, 1945, 5854, 7}, {3830, 3831, 2712, 5861, 1}, {3834, 3837, 2712, 5862, 1},
+    {3843, 3844, 2241, 5863, 3}, {3848, 3849, 2000, 5866, 6}, {3850, 3851, 2051, 5872, 1},
 };
 
 // Rows of kAttributes declared by each class.
 inline constexpr uint16_t kClassAttributes[kClassAttributeCount] = {
-    1131, 1133, 295, 471, 754, 812, 776, 1061, 1262, 295, 1090, 1378, 43, 487, 1056, 1228,
-    371, 880, 295, 920, 1376, 880, 880, 880, 880, 206, 774, 1053, 555, 754, 1210, 520,
-    800, 418, 472, 555, 1255, 45, 46, 48, 1403, 41, 52, 295, 435, 754, 1350, 64,
-    180, 181, 295, 754, 56, 57, 58, 59, 295, 509, 754, 6, 53, 1090, 53, 62,
-    295, 754, 965, 1004, 901, 905, 801, 257, 521, 67, 256, 293, 518, 798, 810, 1081,
-    1312, 1367, 874, 420, 438, 806, 808, 1436, 149, 1297, 1298, 1299, 631, 81, 940, 81,
-    940, 166, 216, 262, 284, 1133, 1228, 880, 1051, 1052, 1258, 1259, 930, 931, 874, 1465,
-    1467, 1472, 880, 433, 791, 1125, 754, 617, 618, 619, 1096, 1097, 1098, 614, 615, 616,
-    620, 621, 622, 1099, 1100, 1101, 1426, 226, 1464, 1466, 1471, 26, 101, 378, 182, 639,
-    131, 374, 375, 182, 880, 373, 148, 294, 469, 534, 1423, 1443, 880, 880, 880, 274,
-    741, 1468, 222, 82, 83, 629, 1110, 1111, 84, 1111, 1112, 1276, 416, 500, 1443, 880,
-    874, 927, 927, 1423, 361, 362, 754, 1177, 556, 764, 1296, 981, 1018, 765, 766, 557,
-    631, 754, 952, 150, 880, 754, 112, 473, 939, 880, 295, 754, 486, 1364, 825, 1107,
-    1320, 564, 906, 880, 880, 248, 249, 263, 264, 861, 862, 350, 351, 352, 632, 633,
-    902, 1222, 1223, 198, 201, 241, 245, 295, 754, 1373, 295, 637, 754, 971, 1008, 161,
-    969, 295, 754, 971, 1008, 99, 1074, 1075, 1076, 1219, 1365, 310, 1353, 754, 880, 217,
-    754, 880, 880, 504, 717, 1136, 507, 880, 883, 1203, 1214, 1215, 1232, 1357, 189, 234,
-    880, 880, 96, 97, 98, 103, 104, 149, 493, 494, 495, 807, 927, 1436, 96, 97,
-    149, 493, 494, 495, 807, 927, 1436, 1330, 391, 932, 933, 982, 1021, 880, 108, 520,
-    800, 754, 258, 259, 265, 754, 834, 259, 260, 754, 540, 1412, 880, 272, 1284, 281,
-    1230, 564, 791, 827, 372, 1353, 1381, 393, 1349, 295, 754, 976, 1013, 39, 1090, 35,
-    366, 596, 653, 675, 1275, 1285, 313, 880, 214, 443, 417, 704, 705, 191, 245, 295,
-    334, 337, 339, 363, 368, 530, 570, 754, 920, 1085, 1122, 1203, 1386, 1389, 975, 1012,
-    1041, 807, 808, 143, 144, 623, 624, 625, 1142, 1277, 1278, 1279, 1322, 1323, 818, 819,
-    820, 821, 1142, 204, 790, 823, 1163, 754, 880, 880, 880, 355, 359, 356, 1107, 357,
-    880, 329, 1372, 880, 880, 880, 880, 880, 384, 1371, 367, 465, 524, 525, 526, 692,
-    709, 934, 65, 880, 700, 923, 874, 1134, 1135, 1134, 1135, 146, 511, 1368, 880, 880,
-    677, 295, 395, 754, 874, 1224, 294, 398, 121, 415, 118, 796, 401, 1107, 799, 1415,
-    754, 183, 184, 185, 1241, 1242, 1243, 880, 419, 491, 492, 835, 860, 1197, 1226, 1281,
-    1282, 1283, 880, 880, 880, 880, 441, 442, 445, 446, 447, 888, 889, 910, 1239, 1240,
-    1375, 1400, 1401, 1439, 1440, 880, 142, 174, 501, 648, 65, 880, 674, 734, 870, 900,
-    901, 250, 690, 711, 838, 843, 372, 208, 210, 221, 879, 1333, 1463, 824, 1231, 1233,
-    1379, 1346, 1385, 1419, 85, 87, 1107, 846, 847, 880, 880, 550, 650, 733, 1360, 1397,
-    1361, 256, 539, 563, 571, 798, 1082, 269, 295, 382, 754, 1200, 1290, 1349, 1370, 1393,
-    626, 1293, 880, 148, 149, 294, 358, 420, 595, 1276, 1443, 1165, 880, 599, 754, 914,
-    1403, 1404, 652, 657, 1128, 880, 328, 602, 34, 531, 601, 754, 796, 171, 173, 603,
-    604, 651, 874, 195, 326, 874, 921, 927, 109, 188, 796, 1192, 311, 858, 848, 1042,
-    275, 503, 716, 1123, 1473, 672, 673, 754, 162, 679, 295, 754, 1058, 1059, 549, 587,
-    677, 585, 681, 314, 454, 584, 786, 684, 1351, 1390, 347, 867, 1151, 1268, 1470, 25,
-    186, 686, 912, 1431, 1458, 761, 762, 481, 857, 911, 1044, 1347, 1348, 1469, 880, 110,
-    271, 1391, 254, 880, 546, 892, 1203, 1234, 1446, 749, 750, 917, 111, 778, 1084, 1377,
-    880, 107, 325, 1133, 107, 325, 940, 1133, 1050, 1169, 1170, 1171, 1269, 1270, 1271, 1410,
-    1411, 1413, 3, 22, 295, 508, 754, 1091, 295, 754, 987, 1024, 354, 796, 880, 151,
-    244, 566, 567, 568, 813, 814, 1201, 357, 600, 459, 460, 790, 820, 1142, 839, 22,
-    406, 470, 508, 701, 882, 1091, 1218, 1091, 1263, 1264, 295, 754, 319, 488, 922, 1362,
-    1349, 204, 880, 880, 880, 172, 500, 844, 1443, 1161, 1162, 845, 880, 107, 863, 108,
-    864, 865, 868, 869, 874, 866, 21, 239, 535, 875, 876, 961, 1314, 71, 295, 509,
-    754, 574, 578, 582, 586, 1210, 893, 894, 1374, 137, 138, 753, 1185, 639, 840, 1054,
-    1355, 507, 880, 1203, 880, 938, 647, 1349, 1358, 295, 754, 992, 1008, 291, 292, 295,
-    394, 754, 386, 387, 387, 754, 1349, 626, 1349, 909, 1364, 486, 763, 1349, 277, 278,
-    279, 280, 394, 880, 913, 1228, 880, 63, 237, 597, 1295, 1417, 1437, 880, 880, 1144,
-    880, 1438, 1464, 1466, 522, 802, 1423, 500, 1465, 1467, 108, 1344, 1345, 1366, 1383, 1384,
-    1418, 295, 754, 949, 956, 1294, 1393, 90, 93, 364, 759, 1205, 1308, 283, 963, 1205,
-    91, 92, 93, 250, 761, 640, 641, 642, 698, 699, 1325, 1326, 1327, 984, 1022, 984,
-    985, 1009, 1287, 2, 1002, 1016, 925, 1027, 1028, 1031, 984, 1003, 1004, 1006, 532, 1008,
-    1012, 1019, 1020, 903, 904, 1029, 193, 977, 1014, 970, 990, 1007, 1026, 977, 1025, 935,
-    989, 1025, 999, 1014, 1001, 1014, 19, 49, 190, 1000, 1036, 1220, 192, 194, 936, 978,
-    1037, 973, 1005, 973, 995, 984, 1030, 1039, 967, 1023, 972, 1015, 268, 514, 634, 997,
-    1034, 809, 979, 1014, 978, 1037, 991, 1027, 1139, 1288, 968, 1038, 193, 536, 842, 967,
-    1032, 986, 1005, 519, 1043, 209, 558, 1055, 1057, 670, 671, 38, 81, 312, 1086, 1087,
-    1088, 1276, 116, 500, 500, 927, 1144, 927, 1104, 754, 881, 880, 10, 11, 17, 178,
-    348, 349, 426, 461, 542, 572, 573, 1046, 1113, 1115, 1117, 1196, 1204, 1311, 380, 1130,
-    1199, 252, 643, 644, 962, 1129, 1328, 251, 253, 1191, 880, 1140, 1141, 649, 742, 880,
-    1359, 295, 754, 831, 895, 1143, 1109, 565, 941, 942, 943, 1160, 880, 880, 1166, 1167,
-    1168, 541, 1175, 1176, 463, 1173, 1174, 376, 533, 880, 688, 708, 1065, 1180, 1194, 44,
-    697, 715, 910, 1178, 1272, 1273, 1274, 1375, 1380, 880, 927, 880, 1144, 769, 771, 1089,
-    1329, 880, 50, 472, 147, 305, 489, 628, 797, 880, 49, 880, 907, 1216, 1398, 754,
-    4, 5, 167, 880, 920, 608, 609, 610, 611, 612, 613, 852, 853, 854, 321, 322,
-    323, 1093, 1094, 1095, 327, 455, 456, 457, 738, 739, 740, 1425, 288, 289, 290, 907,
-    1216, 1398, 148, 149, 693, 694, 712, 713, 735, 736, 737, 1147, 1148, 1149, 1150, 1303,
-    1304, 1424, 545, 1083, 1265, 855, 856, 1145, 1146, 880, 1276, 1217, 1399, 559, 1212, 826,
-    315, 379, 948, 1198, 874, 1225, 294, 398, 86, 1158, 1210, 308, 309, 957, 1321, 320,
-    960, 1221, 307, 309, 958, 959, 1188, 1189, 1321, 1324, 1261, 315, 379, 523, 927, 1198,
-    880, 1209, 149, 294, 420, 436, 437, 438, 439, 1434, 1435, 1436, 754, 1106, 544, 1105,
-    880, 369, 404, 817, 1237, 1422, 36, 250, 464, 706, 761, 878, 880, 1244, 627, 832,
-    845, 122, 397, 1247, 1249, 1251, 449, 450, 451, 452, 453, 88, 170, 598, 605, 1246,
-    1248, 1250, 1253, 1444, 123, 124, 125, 126, 155, 721, 822, 1256, 222, 115, 462, 1185,
-    1266, 953, 1291, 42, 1289, 1292, 626, 880, 140, 141, 790, 880, 117, 1300, 1301, 1466,
-    107, 676, 1137, 1331, 1332, 880, 1126, 148, 294, 358, 420, 437, 438, 439, 1436, 1354,
-    880, 880, 655, 796, 1257, 1260, 645, 1408, 880, 537, 783, 880, 880, 1, 31, 324,
-    482, 515, 547, 815, 807, 808, 432, 434, 623, 625, 752, 1124, 1127, 1142, 1323, 459,
-    460, 790, 820, 1142, 204, 790, 823, 1163, 244, 246, 346, 428, 509, 920, 1200, 1311,
-    1369, 1445, 294, 358, 420, 438, 439, 1436, 1131, 1133, 295, 471, 754, 812, 776, 1061,
-    1262, 295, 1090, 1378, 43, 487, 1056, 1228, 371, 880, 295, 920, 1376, 880, 880, 880,
-    880, 206, 774, 1053, 555, 754, 1210, 119, 418, 45, 46, 48, 1403, 41, 52, 295,
-    435, 754, 1350, 64, 180, 181, 295, 754, 56, 57, 58, 59, 295, 509, 754, 6,
-    53, 1090, 53, 62, 295, 754, 965, 1004, 901, 905, 801, 257, 521, 67, 256, 293,
-    518, 798, 810, 1081, 1312, 1367, 874, 420, 438, 806, 808, 1436, 149, 1297, 1298, 1299,
-    631, 81, 940, 81, 940, 166, 216, 262, 284, 1133, 1228, 880, 880, 433, 791, 1125,
-    754, 617, 618, 619, 1096, 1097, 1098, 614, 615, 616, 620, 621, 622, 1099, 1100, 1101,
-    1426, 226, 1464, 1466, 1471, 26, 101, 378, 182, 639, 131, 374, 375, 182, 373, 148,
-    294, 469, 534, 1423, 1443, 880, 880, 880, 274, 741, 1468, 222, 82, 83, 629, 1110,
-    1111, 84, 1111, 1112, 416, 500, 1443, 880, 874, 927, 927, 1423, 361, 362, 754, 1177,
-    556, 764, 1296, 981, 1018, 765, 766, 557, 631, 754, 952, 150, 880, 112, 473, 939,
-    880, 295, 754, 486, 1364, 825, 1107, 1320, 564, 906, 880, 880, 248, 249, 263, 264,
-    861, 862, 632, 633, 902, 1222, 1223, 198, 201, 241, 245, 295, 754, 1373, 295, 637,
-    754, 971, 1008, 161, 969, 295, 754, 971, 1008, 99, 1074, 1075, 1076, 1219, 1365, 310,
-    1353, 754, 880, 217, 754, 880, 880, 504, 717, 1136, 507, 880, 883, 1203, 1214, 1215,
-    1232, 1357, 189, 234, 880, 880, 96, 97, 98, 103, 104, 149, 493, 494, 495, 807,
-    927, 1436, 96, 97, 149, 493, 494, 495, 807, 927, 1436, 1330, 391, 932, 933, 982,
-    1021, 108, 520, 800, 258, 259, 265, 754, 754, 834, 259, 260, 754, 540, 1412, 880,
-    272, 1284, 281, 1230, 564, 791, 827, 372, 1353, 1381, 393, 1349, 295, 754, 976, 1013,
-    39, 1090, 35, 366, 596, 653, 675, 1275, 1285, 313, 880, 214, 443, 417, 704, 705,
-    191, 245, 295, 334, 337, 339, 363, 368, 530, 570, 754, 920, 1085, 1122, 1203, 1386,
-    1389, 975, 1012, 1041, 807, 808, 143, 144, 623, 624, 625, 1142, 1277, 1278, 1279, 1322,
-    1323, 818, 819, 820, 821, 1142, 204, 790, 823, 1163, 754, 880, 880, 880, 355, 359,
-    356, 1107, 357, 880, 329, 1372, 880, 880, 880, 880, 880, 384, 1371, 367, 465, 524,
-    525, 526, 692, 709, 934, 65, 880, 700, 923, 874, 1134, 1135, 1134, 1135, 146, 511,
-    1368, 880, 880, 677, 295, 395, 754, 874, 1224, 294, 398, 121, 415, 118, 796, 401,
-    1107, 799, 1415, 754, 183, 184, 185, 1241, 1242, 1243, 880, 419, 754, 491, 492, 835,
-    860, 1197, 1226, 1281, 1282, 1283, 880, 880, 880, 880, 441, 442, 445, 446, 447, 888,
-    889, 910, 1239, 1240, 1375, 1400, 1401, 1439, 1440, 880, 142, 174, 501, 648, 65, 880,
-    674, 734, 870, 900, 901, 250, 690, 711, 838, 843, 372, 208, 210, 221, 879, 1333,
-    1463, 824, 1231, 1233, 1379, 1346, 1385, 1419, 85, 87, 1107, 846, 847, 880, 880, 550,
-    650, 733, 1360, 1397, 1051, 1052, 1258, 1259, 1361, 256, 539, 563, 571, 798, 1082, 269,
-    295, 382, 754, 1200, 1290, 1349, 1370, 1393, 626, 1293, 880, 148, 149, 294, 358, 420,
-    595, 1276, 1443, 1165, 880, 599, 754, 914, 1403, 1404, 652, 657, 1128, 880, 328, 602,
-    34, 531, 601, 754, 796, 171, 173, 603, 604, 651, 874, 195, 326, 874, 921, 927,
-    109, 188, 796, 1192, 311, 858, 848, 1042, 275, 503, 716, 1123, 1473, 672, 673, 754,
-    162, 679, 549, 587, 677, 585, 681, 314, 454, 584, 786, 684, 1351, 1390, 347, 867,
-    1151, 1268, 1470, 25, 186, 686, 912, 1431, 1458, 761, 762, 481, 857, 911, 1044, 1347,
-    1348, 1469, 880, 110, 271, 1391, 254, 880, 546, 892, 1203, 1234, 1446, 749, 750, 917,
-    111, 778, 1084, 1377, 880, 107, 325, 1133, 107, 325, 940, 1133, 1050, 1169, 1170, 1171,
-    1269, 1270, 1271, 1410, 1411, 1413, 3, 22, 295, 508, 754, 1091, 295, 754, 987, 1024,
-    354, 796, 880, 151, 244, 566, 567, 568, 813, 814, 1201, 357, 600, 459, 460, 790,
-    820, 1142, 839, 22, 406, 470, 508, 701, 882, 1091, 1218, 1091, 1263, 1264, 295, 754,
-    319, 488, 922, 1362, 1349, 204, 880, 880, 880, 172, 500, 844, 1443, 1161, 1162, 845,
-    880, 107, 863, 108, 864, 865, 816, 869, 874, 866, 21, 239, 535, 875, 876, 961,
-    1314, 71, 295, 754, 574, 575, 576, 577, 578, 579, 581, 582, 583, 1210, 893, 894,
-    1374, 295, 754, 1058, 137, 138, 753, 1185, 639, 840, 1054, 1355, 507, 880, 1203, 880,
-    938, 647, 1349, 1358, 295, 754, 992, 1008, 291, 292, 295, 394, 754, 386, 387, 387,
-    754, 1349, 626, 1349, 909, 1364, 486, 763, 1349, 277, 278, 279, 280, 394, 880, 913,
-    1228, 880, 63, 237, 597, 1295, 1417, 1437, 880, 880, 1144, 880, 1438, 1464, 1466, 522,
-    802, 1423, 108, 1344, 1345, 1366, 1383, 1384, 1418, 295, 754, 949, 956, 1294, 1393, 90,
-    93, 364, 759, 1205, 1308, 283, 963, 1205, 91, 92, 93, 250, 761, 640, 641, 642,
-    698, 699, 1325, 1326, 1327, 984, 1022, 984, 985, 1009, 1287, 2, 1002, 1016, 925, 1027,
-    1028, 1031, 984, 1003, 1004, 1006, 532, 1008, 1012, 1019, 1020, 904, 1029, 193, 977, 1014,
-    970, 990, 1007, 1026, 977, 1025, 935, 989, 1025, 999, 1014, 19, 49, 190, 1000, 1036,
-    1220, 194, 936, 978, 1037, 973, 1005, 984, 1030, 1039, 967, 1023, 972, 1015, 268, 514,
-    634, 997, 1034, 809, 979, 1014, 991, 1027, 1139, 1288, 968, 1038, 193, 536, 842, 967,
-    1032, 986, 1005, 519, 1043, 209, 558, 1055, 1057, 670, 671, 38, 81, 312, 1086, 1087,
-    1088, 1276, 1144, 927, 1104, 754, 881, 880, 10, 11, 17, 178, 348, 349, 426, 461,
-    542, 572, 573, 1046, 1113, 1115, 1117, 1196, 1204, 1311, 380, 1130, 1199, 252, 643, 644,
-    962, 1129, 1328, 251, 253, 1191, 880, 1140, 1141, 649, 742, 880, 1359, 295, 754, 831,
-    895, 1143, 1109, 565, 941, 942, 943, 1160, 880, 880, 1166, 1167, 1168, 541, 859, 1175,
-    1176, 463, 1173, 1174, 376, 533, 880, 688, 708, 1065, 1180, 1194, 44, 697, 715, 910,
-    1178, 1272, 1273, 1274, 1375, 1380, 880, 1144, 769, 771, 1089, 1329, 880, 50, 472, 147,
-    305, 907, 489, 628, 797, 880, 49, 880, 1216, 1398, 754, 4, 5, 167, 880, 920,
-    608, 609, 610, 611, 612, 613, 852, 853, 854, 321, 322, 323, 1093, 1094, 1095, 327,
-    455, 456, 457, 738, 739, 740, 1425, 288, 289, 290, 1216, 1398, 693, 694, 712, 713,
-    735, 736, 737, 1147, 1148, 1149, 1150, 1303, 1304, 1424, 545, 1083, 1265, 855, 856, 1145,
-    1146, 880, 1276, 1217, 1399, 559, 1212, 826, 315, 379, 948, 1198, 874, 1225, 294, 398,
-    86, 754, 1158, 1210, 308, 309, 957, 1321, 320, 960, 1221, 307, 309, 958, 959, 1188,
-    1189, 1321, 1324, 1261, 315, 379, 523, 927, 1198, 880, 754, 1209, 149, 294, 420, 436,
-    437, 438, 439, 1434, 1435, 1436, 754, 1106, 544, 1105, 880, 369, 404, 817, 1237, 1422,
-    36, 250, 464, 706, 761, 878, 880, 1244, 30, 448, 627, 832, 845, 397, 154, 754,
-    1252, 123, 124, 125, 126, 718, 155, 1254, 721, 822, 1407, 222, 115, 462, 1185, 1266,
-    953, 1291, 42, 1289, 1292, 626, 880, 140, 141, 790, 880, 117, 1300, 1301, 1466, 107,
-    676, 1137, 1331, 1332, 880, 1126, 148, 294, 358, 420, 437, 438, 439, 1436, 1354, 880,
-    880, 655, 796, 1260, 1406, 645, 1408, 880, 537, 783, 880, 880, 1, 31, 324, 482,
-    515, 547, 815, 807, 808, 432, 434, 623, 625, 752, 1124, 1127, 1142, 1323, 459, 460,
-    790, 820, 1142, 204, 790, 823, 1163, 244, 246, 346, 428, 509, 920, 1200, 1311, 1369,
-    1445, 294, 358, 420, 438, 439, 1436, 1131, 1133, 203, 212, 295, 471, 754, 812, 776,
-    1262, 295, 1090, 1378, 774, 1053, 1228, 214, 405, 880, 295, 920, 1376, 444, 163, 316,
-    365, 27, 28, 223, 224, 225, 402, 425, 429, 529, 747, 1280, 1172, 1245, 45, 46,
-    48, 1403, 54, 55, 59, 76, 295, 1060, 1062, 1063, 1067, 53, 901, 905, 801, 257,
-    521, 747, 68, 69, 70, 176, 256, 293, 392, 518, 591, 592, 787, 798, 810, 1081,
-    1312, 1367, 1428, 631, 81, 940, 81, 940, 499, 890, 1267, 114, 383, 498, 886, 433,
-    791, 1125, 226, 1464, 1466, 1471, 26, 101, 378, 61, 175, 229, 530, 883, 1116, 1203,
-    1214, 1215, 1232, 1296, 1307, 1357, 1387, 1388, 89, 129, 182, 639, 131, 374, 375, 182,
-    373, 880, 77, 244, 330, 331, 274, 741, 1468, 222, 82, 83, 629, 1110, 1111, 84,
-    1111, 1112, 20, 129, 551, 552, 554, 794, 1048, 1159, 1317, 12, 18, 152, 230, 937,
-    1064, 1066, 1203, 1449, 157, 760, 874, 927, 874, 927, 361, 362, 754, 1177, 556, 764,
-    1296, 981, 1018, 765, 766, 557, 631, 754, 952, 150, 136, 168, 403, 440, 431, 485,
-    490, 295, 754, 486, 1364, 825, 1107, 1320, 564, 906, 512, 890, 187, 502, 199, 430,
-    561, 929, 1402, 1433, 263, 264, 861, 862, 632, 633, 902, 1222, 1223, 198, 201, 241,
-    245, 295, 754, 637, 971, 1008, 197, 532, 102, 1074, 302, 795, 1219, 310, 1353, 754,
-    217, 754, 33, 220, 504, 717, 1136, 207, 234, 235, 370, 396, 884, 923, 233, 728,
-    729, 730, 920, 254, 727, 99, 424, 1102, 1103, 1430, 95, 228, 232, 234, 254, 423,
-    1352, 179, 227, 295, 880, 1330, 108, 520, 800, 165, 459, 589, 836, 880, 1164, 272,
-    1284, 564, 791, 827, 372, 1353, 1381, 393, 1349, 35, 366, 596, 653, 675, 1275, 1285,
-    313, 34, 169, 295, 516, 531, 754, 312, 880, 417, 704, 705, 191, 245, 295, 334,
-    337, 339, 363, 368, 530, 570, 754, 920, 1085, 1122, 1203, 1386, 1389, 975, 1012, 1041,
-    807, 808, 143, 144, 623, 624, 625, 1142, 1277, 1278, 1279, 1322, 1323, 818, 819, 820,
-    821, 1142, 43, 487, 1056, 1228, 204, 790, 823, 1163, 355, 359, 356, 1107, 365, 458,
-    528, 744, 746, 877, 40, 367, 465, 524, 526, 692, 709, 934, 158, 468, 477, 525,
-    527, 636, 700, 923, 874, 1134, 1135, 874, 1134, 1135, 677, 295, 395, 754, 874, 1224,
-    294, 398, 121, 415, 118, 796, 401, 1107, 799, 1415, 28, 317, 318, 345, 407, 408,
-    409, 410, 411, 412, 413, 505, 743, 745, 1202, 1441, 1442, 880, 891, 880, 296, 303,
-    304, 447, 689, 696, 710, 714, 885, 886, 1459, 1460, 1461, 674, 734, 870, 208, 210,
-    221, 879, 1333, 1463, 372, 1346, 1385, 1419, 85, 87, 1107, 846, 847, 496, 497, 768,
-    113, 378, 498, 506, 767, 770, 550, 650, 733, 1360, 1397, 256, 276, 563, 571, 798,
-    1082, 420, 438, 806, 808, 874, 1436, 1165, 1296, 599, 754, 914, 1403, 1404, 691, 695,
-    1138, 311, 858, 848, 1042, 275, 503, 716, 1123, 1473, 938, 7, 12, 18, 211, 230,
-    510, 638, 837, 896, 1064, 1066, 1157, 1203, 1447, 1449, 1457, 66, 414, 588, 635, 666,
-    1071, 1119, 1184, 669, 723, 725, 926, 672, 673, 754, 162, 679, 549, 587, 677, 585,
-    681, 314, 454, 584, 786, 684, 1351, 1390, 347, 1393, 110, 270, 271, 1391, 254, 897,
-    128, 390, 517, 548, 703, 1203, 1234, 1420, 1421, 1446, 748, 749, 750, 917, 111, 778,
-    1084, 593, 594, 782, 1356, 107, 325, 1133, 107, 325, 940, 1133, 1169, 1170, 1171, 1269,
-    1270, 1271, 1410, 1411, 1413, 22, 295, 508, 754, 1091, 295, 754, 987, 1024, 354, 796,
-    803, 151, 244, 566, 567, 568, 813, 814, 1201, 357, 459, 460, 790, 820, 1142, 22,
-    406, 470, 508, 701, 882, 1091, 1218, 1091, 1263, 1264, 295, 754, 1349, 74, 631, 816,
-    869, 874, 866, 21, 239, 535, 875, 876, 961, 1314, 295, 754, 1058, 639, 840, 1054,
-    1355, 647, 1349, 1358, 386, 387, 387, 754, 1349, 909, 1364, 486, 763, 1349, 277, 278,
-    279, 280, 394, 913, 1228, 513, 743, 756, 915, 916, 9, 543, 918, 1068, 1118, 1155,
-    1203, 1307, 63, 237, 597, 1417, 1437, 880, 1144, 874, 1464, 1466, 108, 1344, 1345, 1366,
-    1383, 1384, 1418, 845, 353, 400, 1405, 949, 954, 955, 984, 1022, 218, 1070, 984, 985,
-    560, 988, 1035, 1009, 702, 1287, 2, 1002, 1016, 925, 1027, 1028, 1031, 984, 1006, 1012,
-    1019, 1020, 193, 977, 1014, 970, 990, 1007, 1026, 443, 871, 978, 1037, 973, 1005, 984,
-    1030, 1039, 967, 1023, 972, 1015, 268, 514, 634, 964, 997, 1002, 1034, 966, 1040, 809,
-    991, 1027, 1139, 1288, 968, 1038, 193, 536, 842, 967, 1032, 219, 346, 898, 924, 1078,
-    1430, 986, 1005, 209, 558, 1055, 1057, 670, 671, 38, 81, 1144, 874, 1104, 1464, 1466,
-    754, 881, 880, 10, 11, 17, 178, 348, 349, 426, 461, 542, 572, 573, 1046, 1113,
-    1115, 1117, 1196, 1204, 1311, 251, 253, 1191, 880, 295, 754, 831, 895, 1143, 1109, 565,
-    941, 942, 943, 1160, 880, 376, 533, 687, 688, 707, 708, 1065, 1180, 1194, 478, 480,
-    1069, 44, 196, 646, 697, 715, 1072, 1178, 1272, 266, 312, 927, 1192, 1144, 769, 771,
-    1089, 1329, 559, 1211, 1212, 1363, 295, 395, 754, 874, 1225, 294, 398, 86, 32, 34,
-    306, 377, 1187, 1190, 1324, 754, 908, 51, 1158, 1208, 754, 1106, 544, 1105, 156, 887,
-    1045, 1416, 369, 404, 817, 1237, 1422, 115, 462, 1185, 1266, 140, 141, 790, 117, 874,
-    1300, 1301, 1466, 107, 676, 1137, 1331, 1332, 421, 422, 772, 773, 1152, 1153, 1154, 1334,
-    1335, 1336, 1337, 1338, 1339, 1340, 1354, 165, 1395, 1396, 655, 796, 1408, 537, 783, 807,
-    808, 432, 434, 623, 625, 752, 1124, 1127, 1142, 1323, 459, 460, 790, 820, 1142, 204,
-    790, 823, 1163, 244, 246, 346, 428, 509, 920, 1200, 1311, 1445, 1131, 1133, 471, 564,
-    812, 339, 1381, 1262, 295, 1090, 159, 630, 1058, 483, 213, 405, 880, 21, 239, 295,
-    369, 404, 535, 875, 876, 961, 1237, 1238, 1314, 1422, 215, 444, 1172, 1245, 45, 46,
-    48, 1403, 159, 54, 55, 59, 76, 295, 1060, 1062, 1063, 1067, 874, 905, 261, 1131,
-    164, 1131, 164, 1224, 294, 398, 874, 899, 381, 38, 81, 874, 899, 1195, 381, 1229,
-    1229, 242, 243, 244, 285, 286, 287, 1319, 631, 81, 940, 81, 940, 1478, 1479, 433,
-    791, 1125, 226, 1464, 1466, 1471, 26, 101, 378, 61, 229, 883, 1214, 1215, 1296, 1307,
-    78, 79, 89, 94, 127, 129, 295, 1357, 132, 133, 374, 375, 1493, 1503, 1506, 134,
-    135, 373, 1500, 1503, 1506, 747, 880, 1489, 60, 77, 130, 153, 231, 244, 295, 330,
-    331, 342, 919, 1448, 1450, 139, 880, 274, 741, 1468, 222, 20, 295, 551, 552, 553,
-    554, 793, 1047, 1317, 152, 230, 343, 937, 1064, 1066, 1203, 1449, 874, 927, 927, 295,
-    361, 764, 1177, 1227, 160, 892, 765, 150, 1481, 1482, 825, 1107, 1320, 848, 1042, 833,
-    198, 295, 1177, 783, 784, 944, 102, 159, 295, 1074, 1341, 1342, 388, 669, 302, 683,
-    795, 1219, 240, 295, 507, 754, 830, 1132, 1474, 310, 1353, 754, 880, 217, 754, 504,
-    717, 1136, 95, 227, 228, 234, 254, 423, 728, 731, 1352, 207, 235, 295, 370, 396,
-    884, 924, 233, 236, 920, 238, 880, 580, 880, 1483, 1330, 108, 520, 800, 165, 459,
-    590, 880, 1164, 272, 1284, 372, 1353, 393, 1349, 476, 630, 35, 366, 596, 653, 675,
-    1275, 1285, 313, 880, 872, 873, 880, 244, 273, 332, 333, 335, 336, 337, 338, 340,
-    341, 363, 631, 883, 1085, 295, 360, 417, 880, 355, 359, 880, 158, 367, 465, 468,
-    477, 524, 525, 526, 527, 636, 692, 709, 934, 880, 874, 1134, 1135, 754, 385, 386,
-    387, 754, 880, 486, 754, 282, 121, 118, 796, 799, 1415, 120, 533, 1179, 1183, 1475,
-    1476, 1477, 1484, 1500, 1504, 1506, 37, 431, 485, 490, 656, 1487, 880, 880, 891, 880,
-    880, 72, 466, 880, 24, 105, 106, 145, 663, 669, 722, 724, 792, 1427, 208, 210,
-    471, 221, 879, 85, 87, 829, 1108, 29, 538, 474, 475, 828, 479, 256, 563, 571,
-    798, 880, 1080, 1165, 1296, 580, 880, 1495, 1496, 1486, 1488, 1509, 631, 754, 914, 1403,
-    1404, 950, 951, 654, 841, 1186, 311, 858, 606, 607, 275, 503, 716, 1123, 1473, 255,
-    569, 658, 659, 660, 662, 666, 1047, 1193, 661, 662, 664, 665, 667, 668, 669, 295,
-    669, 723, 725, 788, 1156, 1428, 1429, 678, 680, 682, 908, 427, 908, 587, 677, 785,
-    484, 549, 454, 719, 720, 684, 1351, 1390, 110, 270, 271, 1391, 766, 920, 775, 111,
-    777, 1084, 8, 13, 14, 15, 16, 297, 298, 299, 300, 301, 779, 1073, 1414, 757,
-    758, 781, 1049, 1114, 1182, 780, 1286, 159, 897, 202, 203, 399, 749, 750, 751, 781,
-    880, 1490, 22, 295, 754, 1091, 354, 796, 47, 75, 726, 811, 813, 814, 357, 880,
-    22, 406, 470, 701, 882, 1091, 1218, 1091, 1263, 1264, 804, 805, 880, 861, 862, 816,
-    866, 295, 471, 754, 812, 1143, 1302, 1077, 0, 159, 754, 840, 946, 1355, 486, 685,
-    1382, 630, 913, 1058, 9, 129, 543, 918, 1068, 1118, 1155, 1203, 1307, 880, 928, 880,
-    1409, 1409, 1488, 1491, 1497, 1509, 1464, 1466, 630, 945, 947, 948, 980, 1017, 2, 984,
-    1002, 23, 997, 1034, 637, 971, 1008, 218, 994, 1010, 1070, 978, 1014, 998, 1032, 984,
-    1009, 344, 984, 1030, 754, 1343, 73, 974, 1011, 973, 1033, 193, 977, 1014, 970, 990,
-    1007, 1026, 193, 443, 977, 1014, 205, 984, 1022, 1041, 973, 1005, 967, 1023, 984, 1016,
-    430, 561, 562, 929, 1402, 1432, 755, 984, 1022, 247, 295, 247, 295, 295, 295, 247,
-    295, 295, 789, 790, 983, 1027, 200, 996, 1005, 991, 1027, 1139, 1288, 968, 1038, 219,
-    346, 898, 924, 993, 1027, 1078, 1430, 986, 1005, 80, 267, 295, 514, 631, 964, 997,
-    1002, 1034, 209, 1055, 1057, 1505, 10, 11, 17, 348, 349, 461, 542, 572, 573, 1046,
-    1113, 1115, 1117, 1204, 1235, 1311, 880, 295, 471, 754, 831, 895, 1143, 558, 754, 881,
-    1390, 1392, 941, 942, 943, 1333, 1492, 1494, 536, 842, 1480, 880, 1181, 478, 480, 1069,
-    44, 196, 646, 697, 1072, 1177, 1178, 880, 1409, 1206, 1207, 1409, 1485, 1498, 1499, 1501,
-    1502, 177, 559, 1213, 880, 471, 754, 1106, 544, 1105, 558, 1315, 1316, 1318, 117, 1300,
-    1301, 1466, 107, 676, 1137, 1331, 1332, 1354, 165, 1394, 1396, 655, 796, 880, 580, 1507,
-    1508, 790, 880, 12, 18, 129, 211, 230, 510, 638, 896, 1064, 1066, 1157, 1203, 1449,
-    1457, 244, 246, 295, 849, 850, 851, 1079, 1092, 1121, 1236, 100, 244, 295, 346, 428,
-    1079, 1114, 1120, 1200, 1310, 1311, 1451, 1452, 1453, 702, 1286, 1454, 128, 295, 389, 517,
-    703, 1203, 1420, 1421, 1446, 1455, 1456, 467, 732, 1305, 1306, 1309, 1313, 1462,
+    1259, 1261, 328, 522, 841, 907, 866, 1181, 1408, 328, 1212, 1546, 47, 538, 1176, 1368,
+    407, 979, 328, 1023, 1544, 979, 979, 979, 979, 228, 864, 1173, 617, 841, 1346, 575,
+    895, 461, 523, 617, 1401, 49, 50, 52, 1576, 44, 56, 328, 480, 841, 1515, 68,
+    201, 202, 328, 841, 60, 61, 62, 63, 328, 562, 841, 7, 57, 1212, 57, 66,
+    328, 841, 1075, 1119, 1004, 1008, 896, 285, 577, 71, 284, 326, 573, 892, 905, 1203,
+    1462, 1532, 973, 463, 483, 901, 903, 1613, 165, 1446, 1448, 1449, 704, 87, 1047, 87,
+    1047, 183, 238, 291, 314, 1261, 1368, 979, 1171, 1172, 1404, 1405, 1034, 1035, 973, 1646,
+    1648, 1653, 979, 477, 885, 1251, 841, 687, 688, 689, 1218, 1219, 1220, 684, 685, 686,
+    690, 691, 692, 1221, 1222, 1223, 1603, 251, 1645, 1647, 1652, 29, 108, 414, 204, 714,
+    145, 410, 411, 204, 979, 409, 164, 327, 519, 594, 1600, 1621, 979, 979, 979, 304,
+    828, 1649, 247, 88, 89, 702, 1232, 1233, 90, 1233, 1234, 1422, 459, 552, 1621, 979,
+    973, 1031, 1031, 1600, 397, 398, 841, 1311, 618, 853, 1444, 1093, 1134, 854, 855, 619,
+    704, 841, 1062, 166, 979, 841, 121, 524, 1046, 979, 328, 841, 537, 1529, 922, 1229,
+    1470, 629, 1009, 979, 979, 276, 277, 293, 294, 960, 961, 386, 387, 388, 705, 706,
+    1005, 1359, 1360, 220, 223, 269, 273, 328, 841, 1539, 328, 711, 841, 1082, 1123, 177,
+    1080, 328, 841, 1082, 1123, 106, 1195, 1196, 1197, 1355, 1530, 343, 1518, 841, 979, 239,
+    841, 979, 979, 556, 802, 1265, 559, 979, 982, 1339, 1350, 1351, 1373, 1522, 211, 261,
+    979, 979, 103, 104, 105, 110, 111, 165, 545, 546, 547, 902, 1031, 1613, 103, 104,
+    165, 545, 546, 547, 902, 1031, 1613, 1489, 432, 1036, 1037, 1095, 1137, 979, 115, 575,
+    895, 841, 287, 288, 295, 841, 932, 288, 289, 841, 601, 1587, 979, 302, 1430, 311,
+    1370, 629, 885, 924, 408, 1518, 1550, 434, 1514, 328, 841, 1088, 1129, 42, 1212, 38,
+    402, 664, 728, 756, 1421, 1431, 346, 979, 236, 488, 460, 788, 789, 213, 273, 328,
+    367, 370, 372, 399, 404, 588, 637, 841, 1023, 1207, 1248, 1339, 1559, 1562, 1087, 1128,
+    1159, 902, 903, 159, 160, 693, 694, 695, 1272, 1423, 1424, 1425, 1481, 1482, 913, 914,
+    915, 916, 1272, 226, 884, 919, 1296, 841, 979, 979, 979, 391, 395, 392, 1229, 393,
+    979, 362, 1538, 979, 979, 979, 979, 979, 421, 1536, 403, 514, 581, 582, 583, 775,
+    793, 1038, 69, 979, 784, 1027, 973, 1263, 1264, 1263, 1264, 162, 564, 1533, 979, 979,
+    758, 328, 436, 841, 973, 1363, 327, 439, 135, 458, 132, 890, 442, 1229, 894, 1590,
+    841, 205, 206, 207, 1384, 1385, 1386, 979, 462, 543, 544, 933, 959, 1333, 1365, 1427,
+    1428, 1429, 979, 979, 979, 979, 486, 487, 490, 491, 492, 987, 988, 1013, 1381, 1382,
+    1543, 1573, 1574, 1617, 1618, 979, 156, 195, 553, 723, 69, 979, 755, 821, 969, 1003,
+    1004, 278, 773, 795, 936, 941, 408, 230, 232, 246, 978, 1492, 1642, 921, 1372, 1374,
+    1548, 1506, 1554, 1596, 91, 93, 1229, 944, 945, 979, 979, 612, 725, 820, 1525, 1570,
+    1526, 284, 600, 625, 638, 892, 1204, 299, 328, 419, 841, 1336, 1438, 1514, 1535, 1566,
+    699, 1441, 979, 164, 165, 327, 394, 463, 663, 1422, 1621, 1298, 979, 669, 841, 1017,
+    1576, 1577, 727, 732, 1255, 979, 361, 672, 37, 589, 671, 841, 890, 188, 192, 673,
+    674, 726, 973, 217, 359, 973, 1024, 1031, 116, 210, 890, 1327, 344, 957, 946, 1160,
+    305, 555, 801, 1249, 1654, 752, 753, 841, 178, 760, 328, 841, 1178, 1179, 611, 655,
+    758, 653, 763, 347, 499, 652, 878, 767, 1516, 1563, 381, 966, 1282, 1414, 1651, 28,
+    208, 769, 1015, 1608, 1636, 848, 849, 532, 955, 1014, 1162, 1512, 1513, 1650, 979, 117,
+    301, 1564, 282, 979, 607, 993, 1339, 1375, 1624, 836, 837, 1020, 118, 868, 1206, 1545,
+    979, 114, 358, 1261, 114, 358, 1047, 1261, 1170, 1302, 1303, 1304, 1415, 1416, 1417, 1585,
+    1586, 1588, 4, 25, 328, 560, 841, 1213, 328, 841, 1100, 1140, 390, 890, 979, 167,
+    272, 633, 634, 635, 908, 909, 1337, 393, 670, 508, 509, 884, 915, 1272, 937, 25,
+    449, 520, 560, 785, 981, 1213, 1354, 1213, 1409, 1410, 328, 841, 352, 540, 1026, 1527,
+    1514, 226, 979, 979, 979, 189, 552, 942, 1621, 1294, 1295, 943, 979, 114, 962, 115,
+    963, 964, 967, 968, 973, 965, 24, 267, 595, 974, 975, 1071, 1464, 75, 328, 562,
+    841, 642, 646, 650, 654, 1346, 994, 995, 1542, 151, 152, 840, 1320, 714, 938, 1174,
+    1520, 559, 979, 1339, 979, 1042, 722, 1514, 1523, 328, 841, 1105, 1123, 324, 325, 328,
+    435, 841, 423, 424, 424, 841, 1514, 699, 1514, 1012, 1529, 537, 850, 1514, 307, 308,
+    309, 310, 435, 979, 1016, 1368, 979, 67, 265, 665, 1443, 1594, 1615, 979, 979, 1274,
+    979, 1616, 1645, 1647, 578, 897, 1600, 552, 1646, 1648, 115, 1504, 1505, 1531, 1552, 1553,
+    1595, 328, 841, 1059, 1066, 1442, 1566, 96, 99, 400, 846, 1341, 1458, 313, 1073, 1341,
+    97, 98, 99, 278, 848, 715, 716, 717, 781, 782, 1484, 1485, 1486, 1097, 1138, 1097,
+    1098, 1125, 1433, 3, 1117, 1132, 1029, 1143, 1144, 1148, 1097, 1118, 1119, 1121, 590, 1123,
+    1128, 1135, 1136, 1006, 1007, 1145, 215, 1089, 1130, 1081, 1103, 1122, 1142, 1089, 1141, 1039,
+    1102, 1141, 1114, 1130, 1116, 1130, 22, 53, 212, 1115, 1153, 1356, 214, 216, 1040, 1090,
+    1154, 1084, 1120, 1084, 1110, 1097, 1146, 1157, 1078, 1139, 1083, 1131, 298, 569, 707, 1112,
+    1151, 904, 1091, 1130, 1090, 1154, 1104, 1143, 1268, 1434, 1079, 1155, 215, 596, 940, 1078,
+    1149, 1099, 1120, 574, 1161, 231, 620, 1175, 1177, 749, 751, 41, 87, 345, 1208, 1209,
+    1210, 1422, 130, 552, 552, 1031, 1274, 1031, 1226, 841, 980, 979, 11, 12, 18, 199,
+    383, 384, 470, 510, 603, 640, 641, 1164, 1237, 1239, 1241, 1332, 1340, 1461, 416, 1258,
+    1335, 280, 718, 719, 1072, 1257, 1487, 279, 281, 1326, 979, 1269, 1270, 724, 829, 979,
+    1524, 328, 841, 928, 997, 1273, 1231, 631, 1048, 1049, 1050, 1293, 979, 979, 1299, 1300,
+    1301, 602, 1309, 1310, 512, 1307, 1308, 412, 593, 979, 771, 792, 1185, 1315, 1329, 48,
+    780, 799, 1013, 1313, 1418, 1419, 1420, 1543, 1549, 979, 1031, 979, 1274, 858, 861, 1211,
+    1488, 979, 54, 523, 163, 338, 541, 701, 891, 979, 53, 979, 1010, 1352, 1571, 841,
+    5, 6, 184, 979, 1023, 678, 679, 680, 681, 682, 683, 950, 951, 952, 354, 355,
+    356, 1215, 1216, 1217, 360, 502, 503, 504, 825, 826, 827, 1602, 321, 322, 323, 1010,
+    1352, 1571, 164, 165, 776, 777, 796, 797, 822, 823, 824, 1278, 1279, 1280, 1281, 1453,
+    1454, 1601, 606, 1205, 1411, 953, 954, 1276, 1277, 979, 1422, 1353, 1572, 621, 1348, 923,
+    348, 415, 1057, 1334, 973, 1364, 327, 439, 92, 1291, 1346, 341, 342, 1067, 1480, 353,
+    1070, 1357, 340, 342, 1068, 1069, 1323, 1324, 1480, 1483, 1407, 348, 415, 579, 1031, 1334,
+    979, 1345, 165, 327, 463, 481, 482, 483, 484, 1611, 1612, 1613, 841, 1228, 605, 1227,
+    979, 405, 446, 912, 1379, 1599, 39, 278, 513, 790, 848, 977, 979, 1387, 700, 930,
+    943, 136, 438, 1393, 1395, 1397, 494, 495, 496, 497, 498, 94, 187, 666, 675, 1392,
+    1394, 1396, 1399, 1622, 137, 138, 139, 140, 171, 806, 918, 1402, 247, 124, 511, 1320,
+    1412, 1063, 1439, 45, 1437, 1440, 699, 979, 154, 155, 884, 979, 131, 1450, 1451, 1647,
+    114, 757, 1266, 1490, 1491, 979, 1252, 164, 327, 394, 463, 482, 483, 484, 1613, 1519,
+    979, 979, 730, 890, 1403, 1406, 720, 1581, 979, 597, 875, 979, 979, 2, 34, 357,
+    533, 570, 609, 910, 902, 903, 476, 478, 693, 695, 839, 1250, 1253, 1272, 1482, 508,
+    509, 884, 915, 1272, 226, 884, 919, 1296, 272, 274, 379, 472, 562, 1023, 1336, 1461,
+    1534, 1623, 327, 394, 463, 483, 484, 1613, 1259, 1261, 328, 522, 841, 907, 866, 1181,
+    1408, 328, 1212, 1546, 47, 538, 1176, 1368, 407, 979, 328, 1023, 1544, 979, 979, 979,
+    979, 228, 864, 1173, 617, 841, 1346, 133, 461, 49, 50, 52, 1576, 44, 56, 328,
+    480, 841, 1515, 68, 201, 202, 328, 841, 60, 61, 62, 63, 328, 562, 841, 7,
+    57, 1212, 57, 66, 328, 841, 1075, 1119, 1004, 1008, 896, 285, 577, 71, 284, 326,
+    573, 892, 905, 1203, 1462, 1532, 973, 463, 483, 901, 903, 1613, 165, 1446, 1448, 1449,
+    704, 87, 1047, 87, 1047, 183, 238, 291, 314, 1261, 1368, 979, 979, 477, 885, 1251,
+    841, 687, 688, 689, 1218, 1219, 1220, 684, 685, 686, 690, 691, 692, 1221, 1222, 1223,
+    1603, 251, 1645, 1647, 1652, 29, 108, 414, 204, 714, 145, 410, 411, 204, 409, 164,
+    327, 519, 594, 1600, 1621, 979, 979, 979, 304, 828, 1649, 247, 88, 89, 702, 1232,
+    1233, 90, 1233, 1234, 459, 552, 1621, 979, 973, 1031, 1031, 1600, 397, 398, 841, 1311,
+    618, 853, 1444, 1093, 1134, 854, 855, 619, 704, 841, 1062, 166, 979, 121, 524, 1046,
+    979, 328, 841, 537, 1529, 922, 1229, 1470, 629, 1009, 979, 979, 276, 277, 293, 294,
+    960, 961, 705, 706, 1005, 1359, 1360, 220, 223, 269, 273, 328, 841, 1539, 328, 711,
+    841, 1082, 1123, 177, 1080, 328, 841, 1082, 1123, 106, 1195, 1196, 1197, 1355, 1530, 343,
+    1518, 841, 979, 239, 841, 979, 979, 556, 802, 1265, 559, 979, 982, 1339, 1350, 1351,
+    1373, 1522, 211, 261, 979, 979, 103, 104, 105, 110, 111, 165, 545, 546, 547, 902,
+    1031, 1613, 103, 104, 165, 545, 546, 547, 902, 1031, 1613, 1489, 432, 1036, 1037, 1095,
+    1137, 115, 575, 895, 287, 288, 295, 841, 841, 932, 288, 289, 841, 601, 1587, 979,
+    302, 1430, 311, 1370, 629, 885, 924, 408, 1518, 1550, 434, 1514, 328, 841, 1088, 1129,
+    42, 1212, 38, 402, 664, 728, 756, 1421, 1431, 346, 979, 236, 488, 460, 788, 789,
+    213, 273, 328, 367, 370, 372, 399, 404, 588, 637, 841, 1023, 1207, 1248, 1339, 1559,
+    1562, 1087, 1128, 1159, 902, 903, 159, 160, 693, 694, 695, 1272, 1423, 1424, 1425, 1481,
+    1482, 913, 914, 915, 916, 1272, 226, 884, 919, 1296, 841, 979, 979, 979, 391, 395,
+    392, 1229, 393, 979, 362, 1538, 979, 979, 979, 979, 979, 421, 1536, 403, 514, 581,
+    582, 583, 775, 793, 1038, 69, 979, 784, 1027, 973, 1263, 1264, 1263, 1264, 162, 564,
+    1533, 979, 979, 758, 328, 436, 841, 973, 1363, 327, 439, 135, 458, 132, 890, 442,
+    1229, 894, 1590, 841, 205, 206, 207, 1384, 1385, 1386, 979, 462, 841, 543, 544, 933,
+    959, 1333, 1365, 1427, 1428, 1429, 979, 979, 979, 979, 486, 487, 490, 491, 492, 987,
+    988, 1013, 1381, 1382, 1543, 1573, 1574, 1617, 1618, 979, 156, 195, 553, 723, 69, 979,
+    755, 821, 969, 1003, 1004, 278, 773, 795, 936, 941, 408, 230, 232, 246, 978, 1492,
+    1642, 921, 1372, 1374, 1548, 1506, 1554, 1596, 91, 93, 1229, 944, 945, 979, 979, 612,
+    725, 820, 1525, 1570, 1171, 1172, 1404, 1405, 1526, 284, 600, 625, 638, 892, 1204, 299,
+    328, 419, 841, 1336, 1438, 1514, 1535, 1566, 699, 1441, 979, 164, 165, 327, 394, 463,
+    663, 1422, 1621, 1298, 979, 669, 841, 1017, 1576, 1577, 727, 732, 1255, 979, 361, 672,
+    37, 589, 671, 841, 890, 188, 192, 673, 674, 726, 973, 217, 359, 973, 1024, 1031,
+    116, 210, 890, 1327, 344, 957, 946, 1160, 305, 555, 801, 1249, 1654, 752, 753, 841,
+    178, 760, 611, 655, 758, 653, 763, 347, 499, 652, 878, 767, 1516, 1563, 381, 966,
+    1282, 1414, 1651, 28, 208, 769, 1015, 1608, 1636, 848, 849, 532, 955, 1014, 1162, 1512,
+    1513, 1650, 979, 117, 301, 1564, 282, 979, 607, 993, 1339, 1375, 1624, 836, 837, 1020,
+    118, 868, 1206, 1545, 979, 114, 358, 1261, 114, 358, 1047, 1261, 1170, 1302, 1303, 1304,
+    1415, 1416, 1417, 1585, 1586, 1588, 4, 25, 328, 560, 841, 1213, 328, 841, 1100, 1140,
+    390, 890, 979, 167, 272, 633, 634, 635, 908, 909, 1337, 393, 670, 508, 509, 884,
+    915, 1272, 937, 25, 449, 520, 560, 785, 981, 1213, 1354, 1213, 1409, 1410, 328, 841,
+    352, 540, 1026, 1527, 1514, 226, 979, 979, 979, 189, 552, 942, 1621, 1294, 1295, 943,
+    979, 114, 962, 115, 963, 964, 911, 968, 973, 965, 24, 267, 595, 974, 975, 1071,
+    1464, 75, 328, 841, 642, 643, 644, 645, 646, 647, 649, 650, 651, 1346, 994, 995,
+    1542, 328, 841, 1178, 151, 152, 840, 1320, 714, 938, 1174, 1520, 559, 979, 1339, 979,
+    1042, 722, 1514, 1523, 328, 841, 1105, 1123, 324, 325, 328, 435, 841, 423, 424, 424,
+    841, 1514, 699, 1514, 1012, 1529, 537, 850, 1514, 307, 308, 309, 310, 435, 979, 1016,
+    1368, 979, 67, 265, 665, 1443, 1594, 1615, 979, 979, 1274, 979, 1616, 1645, 1647, 578,
+    897, 1600, 115, 1504, 1505, 1531, 1552, 1553, 1595, 328, 841, 1059, 1066, 1442, 1566, 96,
+    99, 400, 846, 1341, 1458, 313, 1073, 1341, 97, 98, 99, 278, 848, 715, 716, 717,
+    781, 782, 1484, 1485, 1486, 1097, 1138, 1097, 1098, 1125, 1433, 3, 1117, 1132, 1029, 1143,
+    1144, 1148, 1097, 1118, 1119, 1121, 590, 1123, 1128, 1135, 1136, 1007, 1145, 215, 1089, 1130,
+    1081, 1103, 1122, 1142, 1089, 1141, 1039, 1102, 1141, 1114, 1130, 22, 53, 212, 1115, 1153,
+    1356, 216, 1040, 1090, 1154, 1084, 1120, 1097, 1146, 1157, 1078, 1139, 1083, 1131, 298, 569,
+    707, 1112, 1151, 904, 1091, 1130, 1104, 1143, 1268, 1434, 1079, 1155, 215, 596, 940, 1078,
+    1149, 1099, 1120, 574, 1161, 231, 620, 1175, 1177, 749, 751, 41, 87, 345, 1208, 1209,
+    1210, 1422, 1274, 1031, 1226, 841, 980, 979, 11, 12, 18, 199, 383, 384, 470, 510,
+    603, 640, 641, 1164, 1237, 1239, 1241, 1332, 1340, 1461, 416, 1258, 1335, 280, 718, 719,
+    1072, 1257, 1487, 279, 281, 1326, 979, 1269, 1270, 724, 829, 979, 1524, 328, 841, 928,
+    997, 1273, 1231, 631, 1048, 1049, 1050, 1293, 979, 979, 1299, 1300, 1301, 602, 958, 1309,
+    1310, 512, 1307, 1308, 412, 593, 979, 771, 792, 1185, 1315, 1329, 48, 780, 799, 1013,
+    1313, 1418, 1419, 1420, 1543, 1549, 979, 1274, 858, 861, 1211, 1488, 979, 54, 523, 163,
+    338, 1010, 541, 701, 891, 979, 53, 979, 1352, 1571, 841, 5, 6, 184, 979, 1023,
+    678, 679, 680, 681, 682, 683, 950, 951, 952, 354, 355, 356, 1215, 1216, 1217, 360,
+    502, 503, 504, 825, 826, 827, 1602, 321, 322, 323, 1352, 1571, 776, 777, 796, 797,
+    822, 823, 824, 1278, 1279, 1280, 1281, 1453, 1454, 1601, 606, 1205, 1411, 953, 954, 1276,
+    1277, 979, 1422, 1353, 1572, 621, 1348, 923, 348, 415, 1057, 1334, 973, 1364, 327, 439,
+    92, 841, 1291, 1346, 341, 342, 1067, 1480, 353, 1070, 1357, 340, 342, 1068, 1069, 1323,
+    1324, 1480, 1483, 1407, 348, 415, 579, 1031, 1334, 979, 841, 1345, 165, 327, 463, 481,
+    482, 483, 484, 1611, 1612, 1613, 841, 1228, 605, 1227, 979, 405, 446, 912, 1379, 1599,
+    39, 278, 513, 790, 848, 977, 979, 1387, 33, 493, 700, 930, 943, 438, 170, 841,
+    1398, 137, 138, 139, 140, 803, 171, 1400, 806, 918, 1580, 247, 124, 511, 1320, 1412,
+    1063, 1439, 45, 1437, 1440, 699, 979, 154, 155, 884, 979, 131, 1450, 1451, 1647, 114,
+    757, 1266, 1490, 1491, 979, 1252, 164, 327, 394, 463, 482, 483, 484, 1613, 1519, 979,
+    979, 730, 890, 1406, 1579, 720, 1581, 979, 597, 875, 979, 979, 2, 34, 357, 533,
+    570, 609, 910, 902, 903, 476, 478, 693, 695, 839, 1250, 1253, 1272, 1482, 508, 509,
+    884, 915, 1272, 226, 884, 919, 1296, 272, 274, 379, 472, 562, 1023, 1336, 1461, 1534,
+    1623, 327, 394, 463, 483, 484, 1613, 1259, 1261, 225, 234, 328, 522, 841, 907, 866,
+    1408, 328, 1212, 1546, 864, 1173, 1368, 236, 448, 979, 328, 1023, 1544, 489, 179, 349,
+    401, 30, 31, 248, 249, 250, 443, 469, 473, 587, 834, 1426, 1306, 1388, 49, 50,
+    52, 1576, 58, 59, 63, 82, 328, 1180, 1182, 1183, 1188, 57, 1004, 1008, 896, 285,
+    577, 834, 72, 73, 74, 197, 284, 326, 433, 573, 659, 660, 881, 892, 905, 1203,
+    1462, 1532, 1605, 704, 87, 1047, 87, 1047, 551, 989, 1413, 123, 420, 550, 985, 477,
+    885, 1251, 251, 1645, 1647, 1652, 29, 108, 414, 65, 196, 255, 588, 982, 1240, 1339,
+    1350, 1351, 1373, 1444, 1457, 1522, 1560, 1561, 95, 143, 204, 714, 145, 410, 411, 204,
+    409, 979, 83, 272, 363, 364, 304, 828, 1649, 247, 88, 89, 702, 1232, 1233, 90,
+    1233, 1234, 23, 143, 613, 614, 616, 888, 1168, 1292, 1467, 13, 19, 168, 256, 1041,
+    1184, 1186, 1339, 1627, 173, 847, 973, 1031, 973, 1031, 397, 398, 841, 1311, 618, 853,
+    1444, 1093, 1134, 854, 855, 619, 704, 841, 1062, 166, 150, 185, 444, 485, 475, 536,
+    542, 328, 841, 537, 1529, 922, 1229, 1470, 629, 1009, 565, 989, 209, 554, 221, 474,
+    623, 1033, 1575, 1610, 293, 294, 960, 961, 705, 706, 1005, 1359, 1360, 220, 223, 269,
+    273, 328, 841, 711, 1082, 1123, 219, 590, 109, 1195, 335, 889, 1355, 343, 1518, 841,
+    239, 841, 36, 243, 556, 802, 1265, 229, 261, 262, 406, 437, 983, 1027, 259, 815,
+    816, 817, 1023, 282, 814, 106, 467, 1224, 1225, 1607, 101, 254, 258, 261, 282, 466,
+    1517, 200, 253, 328, 979, 1489, 115, 575, 895, 181, 508, 657, 934, 979, 1297, 302,
+    1430, 629, 885, 924, 408, 1518, 1550, 434, 1514, 38, 402, 664, 728, 756, 1421, 1431,
+    346, 37, 186, 328, 571, 589, 841, 345, 979, 460, 788, 789, 213, 273, 328, 367,
+    370, 372, 399, 404, 588, 637, 841, 1023, 1207, 1248, 1339, 1559, 1562, 1087, 1128, 1159,
+    902, 903, 159, 160, 693, 694, 695, 1272, 1423, 1424, 1425, 1481, 1482, 913, 914, 915,
+    916, 1272, 47, 538, 1176, 1368, 226, 884, 919, 1296, 391, 395, 392, 1229, 401, 507,
+    586, 831, 833, 976, 43, 403, 514, 581, 583, 775, 793, 1038, 174, 517, 528, 582,
+    584, 710, 784, 1027, 973, 1263, 1264, 973, 1263, 1264, 758, 328, 436, 841, 973, 1363,
+    327, 439, 135, 458, 132, 890, 442, 1229, 894, 1590, 31, 350, 351, 378, 450, 451,
+    452, 453, 454, 455, 456, 557, 830, 832, 1338, 1619, 1620, 979, 990, 979, 329, 336,
+    337, 492, 772, 779, 794, 798, 984, 985, 1637, 1638, 1639, 755, 821, 969, 230, 232,
+    246, 978, 1492, 1642, 408, 1506, 1554, 1596, 91, 93, 1229, 944, 945, 548, 549, 857,
+    122, 414, 550, 558, 856, 860, 612, 725, 820, 1525, 1570, 284, 306, 625, 638, 892,
+    1204, 463, 483, 901, 903, 973, 1613, 1298, 1444, 669, 841, 1017, 1576, 1577, 774, 778,
+    1267, 344, 957, 946, 1160, 305, 555, 801, 1249, 1654, 1042, 8, 13, 19, 233, 256,
+    563, 713, 935, 998, 1184, 1186, 1290, 1339, 1625, 1627, 1635, 70, 457, 656, 708, 741,
+    1192, 1245, 1319, 745, 808, 811, 1030, 752, 753, 841, 178, 760, 611, 655, 758, 653,
+    763, 347, 499, 652, 878, 767, 1516, 1563, 381, 1566, 117, 300, 301, 1564, 282, 999,
+    142, 428, 572, 610, 787, 1339, 1375, 1597, 1598, 1624, 835, 836, 837, 1020, 118, 868,
+    1206, 661, 662, 872, 1521, 114, 358, 1261, 114, 358, 1047, 1261, 1302, 1303, 1304, 1415,
+    1416, 1417, 1585, 1586, 1588, 25, 328, 560, 841, 1213, 328, 841, 1100, 1140, 390, 890,
+    898, 167, 272, 633, 634, 635, 908, 909, 1337, 393, 508, 509, 884, 915, 1272, 25,
+    449, 520, 560, 785, 981, 1213, 1354, 1213, 1409, 1410, 328, 841, 1514, 79, 704, 911,
+    968, 973, 965, 24, 267, 595, 974, 975, 1071, 1464, 328, 841, 1178, 714, 938, 1174,
+    1520, 722, 1514, 1523, 423, 424, 424, 841, 1514, 1012, 1529, 537, 850, 1514, 307, 308,
+    309, 310, 435, 1016, 1368, 566, 830, 843, 1018, 1019, 10, 604, 1021, 1189, 1244, 1288,
+    1339, 1457, 67, 265, 665, 1594, 1615, 979, 1274, 973, 1645, 1647, 115, 1504, 1505, 1531,
+    1552, 1553, 1595, 943, 389, 441, 1578, 1059, 1064, 1065, 1097, 1138, 241, 1191, 1097, 1098,
+    622, 1101, 1152, 1125, 786, 1433, 3, 1117, 1132, 1029, 1143, 1144, 1148, 1097, 1121, 1128,
+    1135, 1136, 215, 1089, 1130, 1081, 1103, 1122, 1142, 488, 970, 1090, 1154, 1084, 1120, 1097,
+    1146, 1157, 1078, 1139, 1083, 1131, 298, 569, 707, 1074, 1112, 1117, 1151, 1077, 1158, 904,
+    1104, 1143, 1268, 1434, 1079, 1155, 215, 596, 940, 1078, 1149, 242, 379, 1000, 1028, 1200,
+    1607, 1099, 1120, 231, 620, 1175, 1177, 749, 751, 41, 87, 1274, 973, 1226, 1645, 1647,
+    841, 980, 979, 11, 12, 18, 199, 383, 384, 470, 510, 603, 640, 641, 1164, 1237,
+    1239, 1241, 1332, 1340, 1461, 279, 281, 1326, 979, 328, 841, 928, 997, 1273, 1231, 631,
+    1048, 1049, 1050, 1293, 979, 412, 593, 770, 771, 791, 792, 1185, 1315, 1329, 529, 531,
+    1190, 48, 218, 721, 780, 799, 1193, 1313, 1418, 296, 345, 1031, 1327, 1274, 858, 861,
+    1211, 1488, 621, 1347, 1348, 1528, 328, 436, 841, 973, 1364, 327, 439, 92, 35, 37,
+    339, 413, 1322, 1325, 1483, 841, 1011, 55, 1291, 1344, 841, 1228, 605, 1227, 172, 986,
+    1163, 1591, 405, 446, 912, 1379, 1599, 124, 511, 1320, 1412, 154, 155, 884, 131, 973,
+    1450, 1451, 1647, 114, 757, 1266, 1490, 1491, 464, 465, 862, 863, 1285, 1286, 1287, 1493,
+    1494, 1495, 1496, 1497, 1498, 1499, 1519, 181, 1568, 1569, 730, 890, 1581, 597, 875, 902,
+    903, 476, 478, 693, 695, 839, 1250, 1253, 1272, 1482, 508, 509, 884, 915, 1272, 226,
+    884, 919, 1296, 272, 274, 379, 472, 562, 1023, 1336, 1461, 1623, 1259, 1261, 522, 629,
+    907, 372, 1550, 1408, 328, 1212, 175, 703, 1178, 534, 235, 448, 979, 24, 267, 328,
+    405, 446, 595, 974, 975, 1071, 1379, 1380, 1464, 1599, 237, 489, 1306, 1388, 49, 50,
+    52, 1576, 175, 58, 59, 63, 82, 328, 1180, 1182, 1183, 1188, 973, 1008, 290, 1259,
+    180, 1259, 180, 1363, 327, 439, 973, 1002, 417, 41, 87, 973, 1002, 1331, 417, 1369,
+    1369, 270, 271, 272, 315, 316, 317, 1469, 704, 87, 1047, 87, 1047, 1659, 1660, 477,
+    885, 1251, 251, 1645, 1647, 1652, 29, 108, 414, 65, 255, 982, 1350, 1351, 1444, 1457,
+    84, 85, 95, 100, 141, 143, 328, 1522, 146, 147, 410, 411, 1674, 1684, 1687, 148,
+    149, 409, 1681, 1684, 1687, 834, 979, 1670, 64, 83, 144, 169, 257, 272, 328, 363,
+    364, 375, 1022, 1626, 1628, 153, 979, 304, 828, 1649, 247, 23, 328, 613, 614, 615,
+    616, 887, 1167, 1467, 168, 256, 376, 1041, 1184, 1186, 1339, 1627, 973, 1031, 1031, 328,
+    397, 853, 1311, 1367, 176, 993, 854, 166, 1662, 1663, 922, 1229, 1470, 946, 1160, 931,
+    220, 328, 1311, 875, 876, 1051, 109, 175, 328, 1195, 1501, 1502, 426, 745, 335, 765,
+    889, 1355, 268, 328, 559, 841, 927, 1260, 1655, 343, 1518, 841, 979, 239, 841, 556,
+    802, 1265, 101, 253, 254, 261, 282, 466, 815, 818, 1517, 229, 262, 328, 406, 437,
+    983, 1028, 259, 263, 1023, 266, 979, 648, 979, 1664, 1489, 115, 575, 895, 181, 508,
+    658, 979, 1297, 302, 1430, 408, 1518, 434, 1514, 527, 703, 38, 402, 664, 728, 756,
+    1421, 1431, 346, 979, 971, 972, 979, 272, 303, 365, 366, 368, 369, 370, 371, 373,
+    374, 399, 704, 982, 1207, 328, 396, 460, 979, 391, 395, 979, 174, 403, 514, 517,
+    528, 581, 582, 583, 584, 710, 775, 793, 1038, 979, 973, 1263, 1264, 841, 422, 423,
+    424, 841, 979, 537, 841, 312, 135, 132, 890, 894, 1590, 134, 593, 1314, 1318, 1656,
+    1657, 1658, 1665, 1681, 1685, 1687, 40, 475, 536, 542, 731, 1668, 979, 979, 990, 979,
+    979, 76, 515, 979, 27, 112, 113, 161, 738, 745, 807, 809, 886, 1604, 230, 232,
+    522, 246, 978, 91, 93, 926, 1230, 32, 598, 525, 526, 925, 530, 284, 625, 638,
+    892, 979, 1202, 1298, 1444, 648, 979, 1676, 1677, 1667, 1669, 1690, 704, 841, 1017, 1576,
+    1577, 1060, 1061, 729, 939, 1321, 344, 957, 676, 677, 305, 555, 801, 1249, 1654, 283,
+    636, 733, 734, 735, 737, 741, 1167, 1328, 736, 737, 739, 740, 742, 743, 745, 328,
+    745, 808, 811, 882, 1289, 1605, 1606, 759, 762, 764, 1011, 471, 1011, 655, 758, 877,
+    535, 611, 499, 804, 805, 767, 1516, 1563, 117, 300, 301, 1564, 855, 1023, 865, 118,
+    867, 1206, 9, 14, 15, 16, 17, 330, 331, 332, 333, 334, 869, 1194, 1589, 844,
+    845, 871, 1169, 1238, 1317, 870, 1432, 175, 999, 224, 225, 440, 836, 837, 838, 871,
+    979, 1671, 25, 328, 841, 1213, 390, 890, 51, 81, 813, 906, 908, 909, 393, 979,
+    25, 449, 520, 785, 981, 1213, 1354, 1213, 1409, 1410, 899, 900, 979, 960, 961, 911,
+    965, 328, 522, 841, 907, 1273, 1452, 1198, 0, 175, 841, 938, 1054, 1520, 537, 768,
+    1551, 703, 1016, 1178, 10, 143, 604, 1021, 1189, 1244, 1288, 1339, 1457, 979, 1032, 979,
+    1583, 1583, 1669, 1672, 1678, 1690, 1645, 1647, 703, 1052, 1056, 1057, 1092, 1133, 3, 1097,
+    1117, 26, 1112, 1151, 711, 1082, 1123, 241, 1109, 1126, 1191, 1090, 1130, 1113, 1149, 1097,
+    1125, 377, 1097, 1146, 841, 1503, 78, 1086, 1127, 1084, 1150, 215, 1089, 1130, 1081, 1103,
+    1122, 1142, 215, 488, 1089, 1130, 227, 1097, 1138, 1159, 1084, 1120, 1078, 1139, 1097, 1132,
+    474, 623, 624, 1033, 1575, 1609, 842, 1097, 1138, 275, 328, 275, 328, 328, 328, 275,
+    328, 328, 883, 884, 1096, 1143, 222, 1111, 1120, 1104, 1143, 1268, 1434, 1079, 1155, 242,
+    379, 1000, 1028, 1107, 1143, 1200, 1607, 1099, 1120, 86, 297, 328, 569, 704, 1074, 1112,
+    1117, 1151, 231, 1175, 1177, 1686, 11, 12, 18, 383, 384, 510, 603, 640, 641, 1164,
+    1237, 1239, 1241, 1340, 1376, 1461, 979, 328, 522, 841, 928, 997, 1273, 620, 841, 980,
+    1563, 1565, 1048, 1049, 1050, 1492, 1673, 1675, 596, 940, 1661, 979, 1316, 529, 531, 1190,
+    48, 218, 721, 780, 1193, 1311, 1313, 979, 1583, 1342, 1343, 1583, 1666, 1679, 1680, 1682,
+    1683, 198, 621, 1349, 979, 522, 841, 1228, 605, 1227, 620, 1465, 1466, 1468, 131, 1450,
+    1451, 1647, 114, 757, 1266, 1490, 1491, 1519, 181, 1567, 1569, 730, 890, 979, 648, 1688,
+    1689, 884, 979, 13, 19, 143, 233, 256, 563, 713, 998, 1184, 1186, 1290, 1339, 1627,
+    1635, 272, 274, 328, 947, 948, 949, 1201, 1214, 1247, 1378, 107, 272, 328, 379, 472,
+    1201, 1238, 1246, 1336, 1460, 1461, 1629, 1630, 1631, 786, 1432, 1632, 142, 328, 427, 572,
+    787, 1339, 1597, 1598, 1624, 1633, 1634, 516, 819, 1455, 1456, 1459, 1463, 1641, 328, 522,
+    841, 907, 866, 561, 712, 979, 1339, 1408, 328, 1212, 1546, 864, 1173, 1368, 979, 47,
+    538, 1176, 1368, 407, 979, 328, 1023, 1544, 894, 1590, 135, 442, 1229, 979, 979, 979,
+    979, 979, 979, 979, 979, 575, 895, 49, 50, 52, 1576, 44, 56, 68, 162, 202,
+    211, 328, 480, 841, 1515, 328, 521, 562, 667, 841, 1025, 1187, 1339, 1435, 328, 841,
+    1076, 1119, 1004, 1008, 896, 285, 577, 284, 326, 561, 573, 892, 905, 1203, 1462, 1532,
+    973, 125, 126, 127, 128, 129, 901, 1445, 1446, 1447, 1448, 1449, 1613, 979, 979, 704,
+    87, 1047, 87, 1047, 183, 238, 291, 314, 1261, 626, 627, 628, 238, 1261, 1358, 1507,
+    1508, 1555, 1556, 627, 1509, 1510, 1557, 1558, 979, 979, 806, 918, 1171, 1172, 1404, 1034,
+    1035, 973, 1646, 1648, 1653, 979, 979, 477, 885, 1251, 841, 1259, 1261, 1218, 1219, 1220,
+    1474, 1475, 1476, 1471, 1472, 1473, 1221, 1222, 1223, 1477, 1478, 1479, 1603, 251, 1645, 1647,
+    1652, 29, 108, 414, 714, 204, 145, 410, 411, 979, 979, 979, 979, 409, 714, 979,
+    979, 979, 327, 519, 594, 1600, 1621, 979, 979, 979, 979, 979, 979, 979, 979, 247,
+    245, 245, 88, 89, 702, 1232, 1233, 90, 1233, 1234, 1422, 979, 979, 979, 979, 973,
+    1031, 1031, 1600, 328, 397, 398, 704, 841, 1058, 1311, 561, 704, 841, 328, 1062, 1305,
+    166, 979, 979, 841, 121, 524, 1046, 191, 979, 979, 979, 979, 328, 841, 537, 1529,
+    539, 1383, 1529, 922, 1229, 1470, 629, 1009, 979, 979, 979, 979, 293, 294, 960, 961,
+    386, 387, 388, 1359, 1360, 1592, 1593, 220, 223, 269, 273, 328, 841, 1539, 561, 712,
+    102, 106, 1527, 979, 561, 712, 1199, 102, 106, 979, 979, 979, 979, 979, 714, 866,
+    938, 1174, 1520, 343, 1518, 841, 979, 979, 239, 841, 240, 979, 979, 979, 979, 1312,
+    1371, 328, 518, 841, 1582, 260, 264, 979, 979, 1339, 1351, 1522, 979, 979, 979, 979,
+    1489, 432, 1036, 1037, 1095, 1137, 979, 979, 115, 575, 895, 115, 133, 567, 841, 287,
+    288, 295, 810, 841, 932, 288, 289, 841, 601, 1587, 973, 1031, 979, 979, 629, 885,
+    924, 408, 1518, 1550, 434, 1514, 38, 402, 664, 728, 756, 1421, 1431, 346, 979, 979,
+    979, 979, 714, 979, 488, 979, 1366, 213, 273, 328, 370, 399, 404, 561, 588, 637,
+    704, 841, 1023, 1207, 1248, 1339, 1559, 1562, 1087, 1128, 1159, 328, 1059, 884, 902, 903,
+    979, 1540, 159, 160, 693, 694, 695, 696, 697, 1272, 1423, 1424, 1425, 1481, 1482, 913,
+    914, 915, 916, 1272, 226, 884, 919, 1296, 884, 919, 979, 1540, 841, 979, 979, 979,
+    979, 979, 979, 391, 395, 392, 1229, 393, 979, 979, 979, 979, 979, 979, 979, 979,
+    979, 979, 979, 979, 69, 979, 979, 784, 1027, 1263, 1264, 1263, 1264, 979, 979, 979,
+    979, 979, 979, 561, 712, 429, 430, 979, 1537, 299, 841, 1535, 10, 382, 639, 1236,
+    561, 712, 996, 430, 979, 1537, 328, 841, 1011, 1108, 1147, 979, 973, 1363, 327, 439,
+    418, 458, 132, 890, 1590, 841, 205, 206, 207, 1384, 1385, 1386, 979, 979, 979, 979,
+    462, 812, 543, 544, 933, 959, 1333, 1427, 1428, 1429, 979, 979, 979, 979, 348, 415,
+    479, 1334, 979, 979, 979, 979, 979, 979, 979, 69, 979, 979, 979, 408, 230, 232,
+    246, 978, 1492, 1642, 921, 1372, 1374, 1548, 979, 1506, 1554, 1596, 91, 93, 1229, 944,
+    945, 979, 979, 979, 979, 463, 481, 482, 483, 901, 903, 1613, 1511, 190, 193, 750,
+    880, 965, 1259, 1261, 244, 576, 754, 750, 1390, 1389, 979, 979, 77, 286, 757, 284,
+    625, 638, 892, 979, 1204, 299, 328, 419, 841, 1336, 1438, 1514, 1535, 1566, 699, 1441,
+    979, 979, 327, 394, 463, 663, 1422, 1621, 979, 979, 380, 630, 979, 979, 328, 704,
+    841, 1017, 1576, 1577, 328, 632, 1061, 727, 732, 1255, 979, 979, 361, 672, 37, 589,
+    671, 841, 890, 188, 192, 673, 674, 726, 973, 217, 359, 973, 1024, 1031, 116, 210,
+    890, 1327, 344, 957, 946, 1160, 385, 852, 893, 1232, 1643, 1644, 752, 753, 162, 328,
+    841, 178, 760, 162, 328, 506, 758, 841, 328, 761, 841, 328, 841, 1178, 1179, 162,
+    328, 611, 655, 758, 841, 993, 328, 653, 763, 347, 499, 652, 878, 1053, 874, 879,
+    767, 162, 328, 758, 841, 993, 1001, 203, 328, 766, 841, 158, 501, 1053, 157, 500,
+    879, 758, 435, 1094, 1136, 1516, 1563, 848, 849, 979, 848, 849, 979, 979, 979, 979,
+    979, 117, 301, 1055, 1564, 282, 979, 979, 118, 711, 868, 1545, 979, 114, 358, 1261,
+    114, 358, 1047, 1261, 979, 25, 328, 561, 841, 1213, 1100, 1140, 390, 890, 979, 979,
+    167, 272, 633, 634, 635, 908, 909, 1337, 393, 115, 1052, 670, 979, 508, 509, 884,
+    915, 1272, 712, 979, 1339, 25, 449, 520, 561, 785, 981, 1213, 1354, 1213, 1409, 1410,
+    328, 841, 352, 540, 1026, 1527, 1514, 226, 979, 979, 979, 979, 979, 979, 189, 552,
+    942, 1621, 1294, 1295, 943, 979, 979, 114, 962, 115, 963, 964, 967, 968, 973, 247,
+    182, 445, 956, 965, 24, 267, 595, 974, 975, 1071, 1464, 75, 328, 562, 841, 642,
+    646, 650, 654, 1346, 979, 979, 1003, 712, 979, 1339, 746, 747, 748, 979, 722, 1271,
+    1514, 1523, 324, 325, 435, 423, 424, 424, 841, 1514, 699, 1514, 1012, 1529, 537, 46,
+    539, 1383, 850, 1514, 292, 307, 308, 309, 310, 435, 979, 979, 979, 979, 1016, 1368,
+    979, 979, 67, 505, 265, 505, 505, 665, 505, 1443, 505, 1594, 505, 1615, 979, 979,
+    979, 979, 979, 979, 1616, 1616, 1645, 1647, 578, 897, 1600, 552, 1646, 1648, 115, 1504,
+    1505, 1531, 1552, 1553, 1595, 304, 599, 828, 873, 973, 1045, 1436, 1614, 80, 580, 585,
+    698, 1500, 1442, 1566, 96, 99, 400, 846, 1341, 1458, 313, 1073, 1341, 97, 99, 278,
+    848, 979, 97, 99, 119, 120, 278, 848, 979, 715, 716, 717, 781, 782, 979, 1484,
+    1485, 1486, 119, 120, 715, 716, 717, 781, 782, 979, 1484, 1485, 1486, 1097, 1138, 1097,
+    1098, 3, 1117, 1125, 1132, 447, 1029, 1143, 1144, 1148, 1097, 1119, 1121, 590, 1123, 1128,
+    1135, 1136, 215, 1089, 1130, 1081, 1103, 1122, 1142, 1089, 1141, 1039, 1102, 1141, 1114, 1130,
+    22, 53, 212, 1115, 1153, 1356, 214, 216, 1040, 1090, 1154, 1084, 1120, 1084, 1149, 1085,
+    1124, 1097, 1138, 1097, 1146, 1106, 1156, 1097, 1157, 1078, 1139, 1083, 1131, 568, 591, 592,
+    1089, 1130, 1097, 1138, 1091, 1130, 1090, 1154, 1104, 1143, 1268, 1434, 1547, 1079, 1155, 215,
+    596, 940, 1078, 1149, 920, 252, 1099, 1120, 917, 231, 620, 1175, 1177, 749, 751, 1108,
+    1119, 1108, 1123, 12, 18, 20, 21, 199, 608, 668, 1165, 1166, 1235, 1239, 1241, 1242,
+    1243, 1340, 41, 87, 418, 130, 552, 552, 1031, 979, 979, 1226, 841, 980, 979, 979,
+    416, 1258, 1335, 280, 718, 719, 1072, 1257, 1487, 279, 281, 1326, 979, 979, 979, 979,
+    328, 841, 928, 997, 1273, 1231, 1, 425, 435, 991, 992, 1254, 1256, 1383, 631, 1048,
+    1049, 1050, 1293, 979, 979, 1299, 1300, 1301, 979, 979, 412, 979, 979, 979, 407, 714,
+    979, 979, 714, 979, 1031, 1031, 979, 979, 979, 859, 861, 979, 1211, 1488, 979, 979,
+    54, 523, 338, 541, 701, 891, 979, 1275, 53, 979, 1010, 87, 87, 979, 979, 841,
+    5, 6, 184, 979, 1023, 1262, 709, 1566, 678, 679, 680, 681, 682, 683, 950, 951,
+    952, 354, 355, 356, 1215, 1216, 1217, 360, 502, 503, 504, 825, 826, 827, 1602, 318,
+    319, 320, 979, 1010, 212, 606, 1205, 1411, 979, 1422, 979, 617, 841, 1346, 979, 979,
+    923, 348, 415, 1057, 1334, 979, 973, 1364, 327, 439, 92, 1283, 1361, 1362, 1291, 1346,
+    341, 342, 1067, 1480, 353, 1070, 1357, 1483, 340, 342, 1068, 1069, 1323, 1324, 1480, 1407,
+    348, 415, 579, 1031, 1334, 463, 979, 979, 979, 979, 327, 463, 481, 482, 483, 484,
+    1611, 1612, 1613, 194, 841, 1228, 328, 562, 841, 1055, 1514, 605, 1227, 979, 979, 607,
+    979, 993, 1339, 1377, 1624, 11, 12, 18, 199, 380, 383, 384, 510, 603, 640, 641,
+    1164, 1237, 1239, 1241, 1340, 1461, 1043, 979, 1624, 405, 446, 783, 912, 1379, 1599, 39,
+    278, 513, 790, 848, 977, 979, 1387, 979, 979, 278, 848, 979, 1284, 700, 930, 943,
+    136, 438, 810, 1393, 1395, 1397, 494, 495, 496, 497, 498, 94, 187, 666, 675, 1392,
+    1394, 1396, 1399, 1622, 806, 918, 750, 1584, 247, 1391, 419, 1336, 699, 744, 800, 979,
+    979, 979, 979, 131, 1450, 1451, 1647, 182, 244, 851, 956, 114, 757, 1266, 1490, 1491,
+    979, 979, 327, 394, 463, 482, 483, 484, 1613, 1519, 979, 979, 979, 979, 979, 979,
+    730, 890, 720, 1581, 979, 979, 597, 875, 979, 979, 979, 979, 979, 902, 903, 929,
+    979, 1541, 476, 478, 693, 694, 695, 696, 697, 839, 1250, 1253, 1272, 1482, 508, 509,
+    884, 915, 1272, 226, 884, 919, 1296, 919, 929, 979, 1541, 431, 979, 1640, 272, 274,
+    379, 472, 1023, 1336, 1461, 979, 979, 468, 1044, 1330, 327, 394, 463, 483, 484, 1613,
+    714,
 };
 
 // The distinct attribute names, in ascending byte order; each row gets its
 // own reader routine.
 inline constexpr AttributeRow kAttributes[kAttributeCount] = {
-    {84, 4990}, {85, 4991}, {86, 4992}, {87, 4993}, {88, 4994}, {89, 4995},
-    {90, 4996}, {91, 4997}, {92, 4998}, {93, 4999}, {94, 5000}, {95, 5001},
-    {96, 5002}, {97, 5003}, {98, 5004}, {99, 5005}, {100, 5006}, {101, 5007},
-    {102, 5008}, {105, 5009}, {106, 5010}, {107, 5011}, {108, 5012}, {109, 5013},
-    {110, 5014}, {111, 5015}, {113, 5016}, {115, 5017}, {118, 5018}, {121, 5019},
-    {122, 5020}, {123, 5021}, {125, 5022}, {126, 5023}, {127, 5024}, {128, 5025},
-    {130, 5026}, {131, 5027}, {132, 5028}, {134, 5029}, {135, 5030}, {136, 5031},
-    {137, 5032}, {138, 5033}, {139, 5034}, {140, 5035}, {141, 5036}, {142, 5037},
-    {143, 5038}, {144, 5039}, {145, 5040}, {146, 5041}, {147, 5042}, {148, 5043},
-    {149, 5044}, {150, 5045}, {151, 5046}, {152, 5047}, {153, 5048}, {154, 5049},
-    {155, 5050}, {157, 5051}, {158, 5052}, {162, 5053}, {163, 5054}, {164, 5055},
-    {165, 5056}, {166, 5057}, {167, 5058}, {169, 5059}, {170, 5060}, {171, 5061},
-    {172, 5062}, {176, 5063}, {177, 5064}, {178, 5065}, {179, 5066}, {180, 5067},
-    {182, 5068}, {183, 5069}, {184, 5070}, {185, 5071}, {186, 5072}, {187, 5073},
-    {188, 5074}, {189, 5075}, {190, 5076}, {191, 5077}, {252, 5078}, {253, 5079},
-    {256, 5080}, {257, 5081}, {258, 5082}, {259, 5083}, {260, 5084}, {261, 5085},
-    {262, 5086}, {263, 5087}, {264, 5088}, {265, 5089}, {266, 5090}, {267, 5091},
-    {268, 5092}, {269, 5093}, {270, 5094}, {271, 5095}, {272, 5096}, {273, 5097},
-    {274, 5098}, {275, 5099}, {278, 5100}, {279, 5101}, {281, 5102}, {282, 5103},
-    {284, 5104}, {285, 5105}, {287, 5106}, {288, 5107}, {289, 5108}, {290, 5109},
-    {291, 5110}, {292, 5111}, {293, 5112}, {294, 5113}, {295, 5114}, {296, 5115},
-    {297, 5116}, {298, 5117}, {299, 5118}, {300, 5119}, {301, 5120}, {302, 5121},
-    {304, 5122}, {307, 5123}, {309, 5124}, {310, 5125}, {312, 5126}, {354, 5225},
-    {357, 5226}, {429, 5127}, {430, 5198}, {431, 5199}, {432, 5200}, {434, 5201},
-    {435, 5202}, {436, 5203}, {437, 5204}, {438, 5205}, {440, 5206}, {441, 5207},
-    {442, 5208}, {444, 5209}, {445, 5210}, {446, 5211}, {447, 5212}, {448, 5213},
-    {449, 5214}, {452, 5215}, {453, 5216}, {456, 5217}, {457, 5218}, {458, 5219},
-    {459, 5220}, {460, 5221}, {462, 5222}, {463, 5223}, {464, 5224}, {466, 5227},
-    {468, 5228}, {469, 5229}, {470, 5230}, {471, 5231}, {472, 5232}, {473, 5233},
-    {474, 5234}, {475, 5235}, {476, 5236}, {477, 5237}, {479, 5238}, {480, 5239},
-    {481, 5240}, {482, 5241}, {483, 5242}, {484, 5243}, {485, 5244}, {486, 5245},
-    {487, 5246}, {489, 5247}, {491, 5248}, {492, 5249}, {493, 5250}, {494, 5251},
-    {495, 5252}, {496, 5253}, {497, 5254}, {498, 5255}, {499, 5256}, {503, 5257},
-    {504, 5258}, {505, 5259}, {506, 5260}, {507, 5261}, {508, 5262}, {509, 5263},
-    {510, 5264}, {515, 5265}, {516, 5266}, {517, 5267}, {518, 5268}, {519, 5269},
-    {520, 5270}, {524, 5271}, {525, 5272}, {528, 5273}, {529, 5273}, {530, 5274},
-    {532, 5275}, {534, 5276}, {535, 5277}, {536, 5278}, {538, 5279}, {539, 5280},
-    {540, 5281}, {542, 5282}, {543, 5283}, {544, 5284}, {545, 5285}, {546, 5286},
-    {547, 5287}, {548, 5288}, {550, 5289}, {551, 5290}, {553, 5291}, {554, 5292},
-    {555, 5293}, {556, 5294}, {557, 5295}, {558, 5296}, {559, 5297}, {561, 5298},
-    {562, 5299}, {564, 5300}, {565, 5301}, {566, 5302}, {567, 5303}, {568, 5304},
-    {569, 5305}, {570, 5306}, {571, 5307}, {572, 5308}, {573, 5309}, {574, 5310},
-    {575, 5311}, {576, 5312}, {577, 5313}, {578, 5314}, {579, 5315}, {580, 5316},
-    {581, 5317}, {582, 5318}, {583, 5319}, {584, 5320}, {585, 5321}, {586, 5322},
-    {587, 5323}, {588, 5324}, {590, 5325}, {670, 5326}, {671, 5327}, {672, 5328},
-    {673, 5329}, {674, 5330}, {675, 5331}, {676, 5332}, {677, 5333}, {678, 5334},
-    {679, 5335}, {680, 5336}, {681, 5337}, {682, 5338}, {683, 5339}, {684, 5340},
-    {685, 5341}, {686, 5342}, {687, 5343}, {688, 5344}, {689, 5345}, {690, 5346},
-    {691, 5347}, {692, 5348}, {693, 5349}, {694, 5350}, {695, 5351}, {696, 5352},
-    {697, 5353}, {698, 5354}, {699, 5355}, {701, 5356}, {702, 5357}, {703, 5358},
-    {704, 5359}, {705, 5360}, {706, 5361}, {707, 5362}, {708, 5363}, {710, 5364},
-    {712, 5365}, {713, 5366}, {714, 5367}, {715, 5368}, {716, 5369}, {717, 5370},
-    {719, 5371}, {720, 5372}, {721, 5373}, {722, 5374}, {723, 5375}, {724, 5376},
-    {725, 5377}, {727, 5378}, {728, 5379}, {729, 5380}, {730, 5381}, {731, 5382},
-    {732, 5383}, {733, 5384}, {734, 5385}, {735, 5386}, {737, 5387}, {738, 5388},
-    {741, 5389}, {742, 5390}, {743, 5391}, {745, 5392}, {746, 5393}, {747, 5394},
-    {748, 5395}, {749, 5396}, {750, 5397}, {751, 5398}, {752, 5399}, {753, 5400},
-    {754, 5401}, {755, 5402}, {756, 5403}, {758, 5404}, {762, 5405}, {764, 5406},
-    {827, 5407}, {828, 5408}, {829, 5409}, {830, 5410}, {831, 5411}, {832, 5412},
-    {833, 5413}, {834, 5414}, {835, 5415}, {837, 5416}, {838, 5417}, {839, 5418},
-    {840, 5419}, {841, 5420}, {842, 5421}, {843, 5422}, {844, 5423}, {845, 5424},
-    {848, 5425}, {849, 5426}, {852, 5427}, {853, 5428}, {854, 5429}, {857, 5430},
-    {859, 5431}, {860, 5432}, {861, 5433}, {862, 5434}, {863, 5435}, {865, 5436},
-    {866, 5437}, {867, 5438}, {868, 5439}, {869, 5440}, {870, 5441}, {871, 5442},
-    {872, 5443}, {875, 5444}, {876, 5445}, {877, 5446}, {879, 5447}, {881, 5448},
-    {882, 5449}, {884, 5450}, {888, 5451}, {890, 5452}, {891, 5453}, {892, 5454},
-    {893, 5455}, {896, 5456}, {898, 5457}, {909, 5475}, {974, 5458}, {975, 5459},
-    {976, 5460}, {977, 5461}, {979, 5462}, {982, 5463}, {983, 5464}, {985, 5465},
-    {986, 5466}, {987, 5467}, {988, 5468}, {990, 5469}, {991, 5470}, {992, 5471},
-    {994, 5472}, {995, 5473}, {996, 5474}, {998, 5476}, {999, 5477}, {1000, 5478},
-    {1001, 5479}, {1002, 5480}, {1003, 5481}, {1004, 5482}, {1005, 5483}, {1007, 5484},
-    {1008, 5485}, {1010, 5486}, {1011, 5487}, {1012, 5488}, {1016, 5489}, {1017, 5490},
-    {1020, 5491}, {1021, 5492}, {1022, 5493}, {1025, 5494}, {1026, 5495}, {1027, 5496},
-    {1028, 5497}, {1029, 5498}, {1032, 5499}, {1033, 5500}, {1034, 5501}, {1035, 5502},
-    {1036, 5503}, {1037, 5504}, {1038, 5505}, {1039, 5506}, {1041, 5507}, {1042, 5508},
-    {1043, 5509}, {1044, 5510}, {1045, 5511}, {1046, 5512}, {1047, 5513}, {1048, 5514},
-    {1049, 5515}, {1050, 5516}, {1051, 5517}, {1052, 5518}, {1053, 5519}, {1054, 5520},
-    {1055, 5521}, {1056, 5522}, {1058, 5523}, {1059, 5524}, {1060, 5525}, {1061, 5526},
-    {1062, 5527}, {1108, 5528}, {1109, 5529}, {1110, 5530}, {1111, 5531}, {1117, 5532},
-    {1118, 5533}, {1119, 5534}, {1120, 5535}, {1122, 5536}, {1123, 5537}, {1124, 5538},
-    {1125, 5539}, {1167, 5540}, {1168, 5541}, {1169, 5542}, {1170, 5543}, {1171, 5544},
-    {1172, 5545}, {1173, 5546}, {1174, 5547}, {1175, 5548}, {1176, 5549}, {1177, 5550},
-    {1178, 5551}, {1179, 5552}, {1180, 5553}, {1181, 5554}, {1183, 5555}, {1184, 5556},
-    {1185, 5557}, {1186, 5558}, {1188, 5559}, {1189, 5560}, {1190, 5561}, {1191, 5562},
-    {1192, 5563}, {1193, 5564}, {1197, 5565}, {1200, 5566}, {1237, 5566}, {1238, 5567},
-    {1239, 5568}, {3168, 5569}, {3169, 5570}, {3170, 5571}, {3171, 5572}, {3172, 5573},
-    {3173, 5574}, {3174, 5575}, {3175, 5576}, {3176, 5577}, {3177, 5578}, {3178, 5579},
-    {3179, 5580}, {3180, 5581}, {3181, 5582}, {3182, 5583}, {3183, 5584}, {3184, 5585},
-    {3187, 5586}, {3189, 5587}, {3190, 5588}, {3191, 5589}, {3192, 5590}, {3193, 5591},
-    {3196, 5592}, {3197, 5593}, {3198, 5594}, {3199, 5595}, {3201, 5596}, {3202, 5597},
-    {3203, 5598}, {3204, 5599}, {3205, 5600}, {3206, 5601}, {3207, 5602}, {3208, 5603},
-    {3209, 5604}, {3210, 5605}, {3211, 5606}, {3212, 5607}, {3213, 5608}, {3215, 5609},
-    {3216, 5610}, {3217, 5611}, {3218, 5612}, {3219, 5613}, {3220, 5614}, {3221, 5615},
-    {3222, 5616}, {3230, 5617}, {3231, 5618}, {3232, 5619}, {3233, 5620}, {3235, 5621},
-    {3293, 5622}, {3295, 5623}, {3296, 5624}, {3297, 5625}, {3298, 5626}, {3299, 5627},
-    {3300, 5628}, {3301, 5629}, {3302, 5630}, {3303, 5631}, {3304, 5632}, {3305, 5633},
-    {3306, 5634}, {3307, 5635}, {3308, 5636}, {3309, 5637}, {3310, 5638}, {3311, 5639},
-    {3312, 5640}, {3313, 5641}, {3314, 5642}, {3315, 5643}, {3316, 5644}, {3317, 5645},
-    {3319, 5646}, {3320, 5647}, {3321, 5648}, {3322, 5649}, {3323, 5650}, {3324, 5651},
-    {3325, 5652}, {3326, 5653}, {3327, 5654}, {3329, 5655}, {3333, 5656}, {3334, 5657},
-    {3335, 5658}, {3336, 5659}, {3337, 5660}, {3338, 5661}, {3339, 5662}, {3342, 5663},
-    {3343, 5664}, {3344, 5665}, {3345, 5666}, {3346, 5667}, {3347, 5668}, {3348, 5669},
-    {3349, 5670}, {3350, 5671}, {3351, 5672}, {3352, 5673}, {3353, 5674}, {3354, 5675},
-    {3355, 5676}, {3356, 5677}, {3357, 5678}, {3358, 5679}, {3359, 5680}, {3361, 5681},
-    {3362, 5682}, {3363, 5683}, {3364, 5684}, {3365, 5685}, {3366, 5686}, {3367, 5687},
-    {3368, 5688}, {3369, 5689}, {3370, 5690}, {3371, 5691}, {3372, 5692}, {3373, 5693},
-    {3374, 5694}, {3376, 5695}, {3380, 5696}, {3381, 5697}, {3382, 5698}, {3383, 5699},
-    {3384, 5700}, {3385, 5701}, {3386, 5702}, {3387, 5703}, {3389, 5704}, {3391, 5705},
-    {3392, 5706}, {3393, 5707}, {3394, 5708}, {3395, 5709}, {3396, 5710}, {3397, 5711},
-    {3399, 5712}, {3468, 5713}, {3469, 5714}, {3470, 5715}, {3471, 5716}, {3472, 5717},
-    {3473, 5718}, {3474, 5719}, {3475, 5720}, {3476, 5721}, {3477, 5722}, {3478, 5723},
-    {3479, 5724}, {3480, 5725}, {3481, 5726}, {3483, 5727}, {3484, 5728}, {3485, 5729},
-    {3486, 5730}, {3487, 5731}, {3488, 5732}, {3490, 5733}, {3493, 5734}, {3494, 5735},
-    {3495, 5736}, {3496, 5737}, {3498, 5738}, {3499, 5739}, {3500, 5740}, {3501, 5741},
-    {3502, 5742}, {3503, 5743}, {3504, 5744}, {3505, 5745}, {3506, 5746}, {3507, 5747},
-    {3508, 5748}, {3509, 5749}, {3510, 5750}, {3511, 5751}, {3512, 5752}, {3513, 5753},
-    {3514, 5754}, {3515, 5755}, {3516, 5756}, {3517, 5757}, {3518, 5758}, {3519, 5759},
-    {3520, 5760}, {3521, 5761}, {3522, 5762}, {3523, 5763}, {3524, 5764}, {3525, 5765},
-    {3526, 5766}, {3527, 5767}, {3528, 5768}, {3529, 5769}, {3530, 5770}, {3531, 5771},
-    {3532, 5772}, {3533, 5773}, {3534, 5774}, {3535, 5775}, {3536, 5776}, {3537, 5777},
-    {3538, 5778}, {3539, 5779}, {3540, 5780}, {3541, 5781}, {3542, 5782}, {3543, 5783},
-    {3544, 5784}, {3545, 5785}, {3546, 5786}, {3547, 5787}, {3548, 5788}, {3549, 5789},
-    {3550, 5790}, {3551, 5791}, {3552, 5792}, {3553, 5793}, {3554, 5794}, {3555, 5795},
-    {3556, 5796}, {3557, 5797}, {3558, 5798}, {3559, 5799}, {3560, 5800}, {3562, 5801},
-    {3563, 5802}, {3564, 5803}, {3565, 5804}, {3566, 5805}, {3567, 5806}, {3568, 5807},
-    {3572, 5808}, {3573, 5809}, {3574, 5810}, {3578, 5811}, {3602, 5812}, {3604, 5813},
-    {3605, 5814}, {3606, 5815}, {3607, 5816}, {3609, 5817}, {3610, 5818}, {3611, 5819},
-    {3612, 5820}, {3613, 5821}, {3619, 5822}, {3620, 5823}, {3621, 5824}, {3622, 5825},
-    {3623, 5826}, {3624, 5827}, {3625, 5828}, {3626, 5829}, {3627, 5830}, {3628, 5831},
-    {3652, 5832}, {3653, 5833}, {3654, 5834}, {3655, 5835}, {3656, 5836}, {3658, 5837},
-    {3659, 5838}, {3660, 5839}, {3661, 5840}, {3666, 5841}, {3667, 5842}, {3668, 5843},
-    {3669, 5844}, {3671, 5845}, {3672, 5846}, {3673, 5847}, {3674, 5848}, {3675, 5849},
-    {3676, 5850}, {3677, 5851}, {3678, 5852}, {3679, 5853}, {3680, 5854}, {3681, 5855},
-    {3682, 5856}, {3686, 5857}, {3687, 5858}, {3688, 5859}, {3689, 5860}, {3690, 5861},
-    {3691, 5862}, {3692, 5863}, {3694, 5864}, {3695, 5865}, {3696, 5866}, {3698, 5867},
-    {3699, 5868}, {3700, 5869}, {3701, 5870}, {3702, 5871}, {3703, 5872}, {3728, 5897},
-    {3760, 5925}, {3807, 5873}, {3809, 5874}, {3810, 5875}, {3811, 5876}, {3812, 5877},
-    {3813, 5878}, {3814, 5879}, {3815, 5880}, {3816, 5881}, {3817, 5882}, {3818, 5883},
-    {3819, 5884}, {3820, 5885}, {3821, 5886}, {3822, 5887}, {3825, 5888}, {3826, 5889},
-    {3827, 5890}, {3828, 5891}, {3829, 5892}, {3830, 5893}, {3831, 5894}, {3833, 5895},
-    {3835, 5896}, {3836, 5898}, {3838, 5899}, {3839, 5900}, {3846, 5901}, {3847, 5902},
-    {3848, 5903}, {3849, 5904}, {3850, 5905}, {3851, 5906}, {3852, 5907}, {3853, 5908},
-    {3854, 5909}, {3855, 5910}, {3856, 5911}, {3860, 5912}, {3861, 5913}, {3862, 5914},
-    {3865, 5915}, {3866, 5916}, {3867, 5917}, {3868, 5918}, {3869, 5919}, {3870, 5920},
-    {3871, 5921}, {3872, 5922}, {3873, 5923}, {3874, 5924}, {3875, 5925}, {3876, 5926},
-    {3877, 5927}, {3878, 5928}, {3879, 5929}, {3880, 5930}, {3881, 5931}, {3882, 5932},
-    {3883, 5933}, {3885, 5934}, {3887, 5935}, {3888, 5936}, {3889, 5937}, {3890, 5938},
-    {3891, 5939}, {3893, 5940}, {3894, 5941}, {3895, 5942}, {3896, 5943}, {3897, 5944},
-    {3898, 5945}, {3899, 5946}, {3901, 5947}, {3902, 5948}, {3905, 5949}, {3906, 5950},
-    {3907, 5951}, {3911, 5952}, {3912, 5953}, {3913, 5954}, {3914, 5955}, {3915, 5956},
-    {3916, 5957}, {3917, 5958}, {3918, 5959}, {3919, 5960}, {3920, 5961}, {3921, 5962},
-    {3922, 5963}, {3925, 5964}, {3926, 5965}, {3927, 5966}, {3928, 5967}, {3929, 5968},
-    {3932, 5969}, {3934, 5970}, {3936, 5971}, {3938, 5972}, {3939, 5973}, {3940, 5974},
-    {3941, 5975}, {3942, 5976}, {3943, 5977}, {3948, 5978}, {3949, 5979}, {3950, 5980},
-    {3951, 5981}, {3952, 5982}, {3953, 5983}, {4024, 5984}, {4025, 5985}, {4027, 5986},
-    {4028, 5987}, {4029, 5988}, {4030, 5989}, {4031, 5990}, {4032, 5991}, {4035, 5992},
-    {4036, 5993}, {4037, 5994}, {4039, 5995}, {4041, 5996}, {4042, 5997}, {4043, 5998},
-    {4044, 5999}, {4045, 6000}, {4046, 6001}, {4047, 6002}, {4048, 6003}, {4049, 6004},
-    {4050, 6005}, {4052, 6006}, {4053, 6007}, {4054, 6008}, {4055, 6009}, {4056, 6010},
-    {4057, 6011}, {4058, 6012}, {4059, 6013}, {4060, 6014}, {4061, 6015}, {4062, 6016},
-    {4063, 6017}, {4064, 6018}, {4066, 6019}, {4067, 6020}, {4068, 6021}, {4069, 6022},
-    {4070, 6023}, {4071, 6024}, {4072, 6025}, {4073, 6026}, {4074, 6027}, {4075, 6028},
-    {4076, 6029}, {4077, 6030}, {4078, 6031}, {4079, 6032}, {4080, 6033}, {4081, 6034},
-    {4082, 6035}, {4083, 6036}, {4084, 6037}, {4085, 6038}, {4086, 6039}, {4087, 6040},
-    {4088, 6041}, {4089, 6042}, {4090, 6043}, {4091, 6044}, {4092, 6045}, {4093, 6046},
-    {4094, 6047}, {4095, 6048}, {4096, 6049}, {4097, 6050}, {4098, 6051}, {4099, 6052},
-    {4100, 6053}, {4101, 6054}, {4102, 6055}, {4103, 6056}, {4104, 6057}, {4105, 6058},
-    {4106, 6059}, {4107, 6060}, {4108, 6061}, {4109, 6062}, {4110, 6063}, {4111, 6064},
-    {4112, 6065}, {4113, 6066}, {4114, 6067}, {4115, 6068}, {4116, 6069}, {4117, 6070},
-    {4118, 6071}, {4119, 6072}, {4120, 6073}, {4121, 6074}, {4122, 6075}, {4123, 6076},
-    {4124, 6077}, {4125, 6078}, {4126, 6079}, {4127, 6080}, {4128, 6081}, {4129, 6082},
-    {4130, 6083}, {4131, 6084}, {4132, 6085}, {4133, 6086}, {4134, 6087}, {4135, 6088},
-    {4136, 6089}, {4137, 6090}, {4138, 6091}, {4139, 6092}, {4140, 6093}, {4141, 6094},
-    {4142, 6095}, {4143, 6096}, {4144, 6097}, {4145, 6098}, {4147, 6099}, {4148, 6100},
-    {4149, 6101}, {4150, 6102}, {4151, 6103}, {4152, 6104}, {4153, 6105}, {4155, 6106},
-    {4157, 6107}, {4158, 6108}, {4159, 6109}, {4161, 6110}, {4162, 6111}, {4163, 6112},
-    {4164, 6113}, {4165, 6114}, {4166, 6115}, {4167, 6116}, {4168, 6117}, {4169, 6118},
-    {4170, 6119}, {4172, 6120}, {4173, 6121}, {4174, 6122}, {4175, 6123}, {4176, 6124},
-    {4177, 6125}, {4178, 6126}, {4179, 6127}, {4180, 6128}, {4182, 6129}, {4188, 6130},
-    {4190, 6131}, {4191, 6132}, {4192, 6133}, {4193, 6134}, {4194, 6135}, {4195, 6136},
-    {4196, 6137}, {4197, 6138}, {4198, 6139}, {4200, 6140}, {4201, 6141}, {4202, 6142},
-    {4204, 6143}, {4205, 6144}, {4206, 6145}, {4207, 6146}, {4208, 6147}, {4209, 6148},
-    {4213, 6149}, {4214, 6150}, {4215, 6151}, {4216, 6152}, {4217, 6153}, {4218, 6154},
-    {4219, 6155}, {4220, 6156}, {4221, 6157}, {4222, 6158}, {4224, 6159}, {4225, 6160},
-    {4227, 6161}, {4228, 6162}, {4229, 6163}, {4373, 6164}, {4374, 6165}, {4375, 6166},
-    {4377, 6167}, {4378, 6168}, {4379, 6169}, {4380, 6170}, {4381, 6171}, {4382, 6172},
-    {4383, 6173}, {4384, 6174}, {4385, 6175}, {4386, 6176}, {4388, 6177}, {4389, 6178},
-    {4390, 6179}, {4393, 6180}, {4394, 6181}, {4395, 6182}, {4396, 6183}, {4397, 6184},
-    {4398, 6185}, {4399, 6186}, {4400, 6187}, {4401, 6188}, {4402, 6189}, {4403, 6190},
-    {4404, 6191}, {4405, 6192}, {4406, 6193}, {4407, 6194}, {4408, 6195}, {4409, 6196},
-    {4411, 6197}, {4412, 6198}, {4414, 6199}, {4415, 6200}, {4416, 6201}, {4417, 6202},
-    {4418, 6203}, {4419, 6204}, {4420, 6205}, {4421, 6206}, {4422, 6207}, {4423, 6208},
-    {4425, 6209}, {4426, 6210}, {4427, 6211}, {4428, 6212}, {4429, 6213}, {4430, 6214},
-    {4432, 6215}, {4435, 6216}, {4437, 6217}, {4439, 6218}, {4440, 6219}, {4441, 6220},
-    {4442, 6221}, {4443, 6222}, {4447, 6223}, {4448, 6224}, {4449, 6225}, {4452, 6226},
-    {4453, 6227}, {4454, 6228}, {4457, 6229}, {4458, 6230}, {4459, 6231}, {4460, 6232},
-    {4461, 6233}, {4462, 6234}, {4464, 6235}, {4467, 6236}, {4468, 6237}, {4469, 6238},
-    {4470, 6239}, {4471, 6240}, {4472, 6241}, {4473, 6242}, {4474, 6243}, {4475, 6244},
-    {4476, 6245}, {4477, 6246}, {4478, 6247}, {4479, 6248}, {4480, 6249}, {4482, 6250},
-    {4483, 6251}, {4485, 6252}, {4486, 6253}, {4488, 6254}, {4489, 6255}, {4490, 6256},
-    {4491, 6257}, {4495, 6258}, {4497, 6259}, {4498, 6260}, {4499, 6261}, {4500, 6262},
-    {4501, 6263}, {4502, 6264}, {4505, 6265}, {4506, 6266}, {4507, 6267}, {4509, 6268},
-    {4510, 6269}, {4511, 6270}, {4513, 6271}, {4514, 6272}, {4515, 6273}, {4516, 6274},
-    {4519, 6275}, {4521, 6276}, {4523, 6277}, {4524, 6278}, {4525, 6279}, {4526, 6280},
-    {4527, 6281}, {4528, 6282}, {4530, 6283}, {4617, 6284}, {4618, 6285}, {4619, 6286},
-    {4620, 6287}, {4621, 6288}, {4622, 6289}, {4623, 6290}, {4625, 6291}, {4627, 6292},
-    {4628, 6293}, {4631, 6294}, {4632, 6295}, {4633, 6296}, {4634, 6297}, {4636, 6298},
-    {4637, 6299}, {4638, 6300}, {4639, 6301}, {4640, 6302}, {4641, 6303}, {4642, 6304},
-    {4643, 6305}, {4644, 6306}, {4645, 6307}, {4646, 6308}, {4647, 6309}, {4648, 6310},
-    {4649, 6311}, {4650, 6312}, {4651, 6313}, {4652, 6314}, {4653, 6315}, {4654, 6316},
-    {4655, 6317}, {4656, 6318}, {4657, 6319}, {4658, 6320}, {4659, 6321}, {4660, 6322},
-    {4662, 6323}, {4663, 6324}, {4664, 6325}, {4665, 6326}, {4666, 6327}, {4667, 6328},
-    {4668, 6329}, {4669, 6330}, {4670, 6331}, {4673, 6332}, {4675, 6333}, {4677, 6334},
-    {4678, 6335}, {4679, 6336}, {4680, 6337}, {4681, 6338}, {4682, 6339}, {4683, 6340},
-    {4686, 6341}, {4687, 6342}, {4688, 6343}, {4689, 6344}, {4690, 6345}, {4691, 6346},
-    {4692, 6347}, {4693, 6348}, {4694, 6349}, {4695, 6350}, {4696, 6351}, {4698, 6352},
-    {4699, 6353}, {4701, 6354}, {4702, 6355}, {4703, 6356}, {4705, 6357}, {4706, 6358},
-    {4707, 6359}, {4708, 6360}, {4709, 6361}, {4710, 6362}, {4711, 6363}, {4712, 6364},
-    {4713, 6365}, {4714, 6366}, {4715, 6367}, {4716, 6368}, {4717, 6369}, {4718, 6370},
-    {4719, 6371}, {4720, 6372}, {4721, 6373}, {4722, 6374}, {4723, 6375}, {4724, 6376},
-    {4725, 6377}, {4726, 6378}, {4727, 6379}, {4728, 6380}, {4729, 6381}, {4730, 6382},
-    {4731, 6383}, {4732, 6384}, {4733, 6385}, {4734, 6386}, {4735, 6387}, {4736, 6388},
-    {4737, 6389}, {4738, 6390}, {4740, 6391}, {4741, 6392}, {4742, 6393}, {4743, 6394},
-    {4744, 6395}, {4745, 6396}, {4746, 6397}, {4747, 6398}, {4748, 6399}, {4749, 6400},
-    {4750, 6401}, {4751, 6402}, {4752, 6403}, {4766, 6404}, {4767, 6405}, {4770, 6406},
-    {4771, 6407}, {4772, 6408}, {4773, 6409}, {4775, 6410}, {4776, 6411}, {4777, 6412},
-    {4778, 6413}, {4781, 6414}, {4782, 6415}, {4783, 6416}, {4784, 6417}, {4786, 6418},
-    {4787, 6419}, {4788, 6420}, {4789, 6421}, {4790, 6422}, {4791, 6423}, {4792, 6424},
-    {4794, 6425}, {4795, 6426}, {4796, 6427}, {4797, 6428}, {4798, 6429}, {4799, 6430},
-    {4800, 6431}, {4801, 6432}, {4802, 6433}, {4803, 6434}, {4804, 6435}, {4805, 6436},
-    {4806, 6437}, {4807, 6438}, {4808, 6439}, {4809, 6440}, {4810, 6441}, {4821, 6456},
-    {4837, 6442}, {4838, 6443}, {4839, 6444}, {4840, 6445}, {4841, 6446}, {4842, 6447},
-    {4843, 6448}, {4844, 6449}, {4845, 6450}, {4846, 6451}, {4847, 6452}, {4848, 6453},
-    {4852, 6454}, {4853, 6455}, {4855, 6457}, {4856, 6458}, {4859, 6459}, {4860, 6460},
-    {4861, 6461}, {4862, 6462}, {4863, 6463}, {4864, 6464}, {4865, 6465}, {4866, 6466},
-    {4868, 6467}, {4869, 6468}, {4870, 6469}, {4871, 6470}, {4872, 6471}, {4879, 6472},
-    {4880, 6473}, {4882, 6474}, {4884, 6475}, {4906, 6487}, {4907, 6488}, {4908, 6489},
-    {4926, 6520}, {4927, 6476}, {4928, 6477}, {4929, 6478}, {4930, 6479}, {4931, 6480},
-    {4932, 6481}, {4933, 6482}, {4934, 6483}, {4935, 6484}, {4936, 6485}, {4937, 6486},
-    {4938, 6490}, {4939, 6491}, {4940, 6492}, {4941, 6493}, {4942, 6494}, {4943, 6495},
-    {4944, 6496}, {4945, 6497}, {4946, 6498}, {4947, 6499}, {4949, 6500}, {4950, 6501},
-    {4953, 6502}, {4954, 6503}, {4955, 6504}, {4956, 6505}, {4957, 6506}, {4958, 6507},
-    {4959, 6508}, {4960, 6509}, {4962, 6510}, {4963, 6511}, {4964, 6512}, {4965, 6513},
-    {4966, 6514}, {4967, 6515}, {4968, 6516}, {4969, 6517}, {4971, 6518}, {4974, 6519},
-    {4975, 6521}, {4977, 6522}, {4978, 6523}, {4979, 6526}, {4980, 6524}, {4981, 6525},
-    {4982, 6527}, {4984, 6528}, {4985, 6529}, {4987, 6530}, {4989, 6531}, {5128, 5163},
-    {5129, 5164}, {5130, 5165}, {5131, 5166}, {5132, 5167}, {5133, 5168}, {5134, 5169},
-    {5135, 5170}, {5136, 5171}, {5137, 5172}, {5138, 5173}, {5139, 5174}, {5140, 5175},
-    {5141, 5176}, {5142, 5177}, {5143, 5178}, {5144, 5179}, {5145, 5180}, {5146, 5181},
-    {5147, 5182}, {5148, 5183}, {5149, 5184}, {5150, 5185}, {5151, 5186}, {5152, 5187},
-    {5153, 5188}, {5154, 5189}, {5155, 5190}, {5156, 5191}, {5157, 5192}, {5158, 5193},
-    {5159, 5194}, {5160, 5195}, {5161, 5196}, {5162, 5197},
+    {99, 5986}, {100, 5987}, {101, 5988}, {102, 5989}, {103, 5990}, {104, 5991},
+    {105, 5992}, {106, 5993}, {107, 5994}, {108, 5995}, {109, 5996}, {110, 5997},
+    {111, 5998}, {112, 5999}, {113, 6000}, {114, 6001}, {115, 6002}, {116, 6003},
+    {117, 6004}, {118, 6005}, {119, 6006}, {120, 6007}, {123, 6008}, {124, 6009},
+    {125, 6010}, {126, 6011}, {127, 6012}, {128, 6013}, {129, 6014}, {131, 6015},
+    {133, 6016}, {136, 6017}, {139, 6018}, {140, 6019}, {141, 6020}, {143, 6021},
+    {144, 6022}, {145, 6023}, {146, 6024}, {148, 6025}, {149, 6026}, {150, 6027},
+    {152, 6028}, {153, 6029}, {154, 6030}, {155, 6031}, {156, 6032}, {157, 6033},
+    {158, 6034}, {159, 6035}, {160, 6036}, {161, 6037}, {162, 6038}, {163, 6039},
+    {164, 6040}, {165, 6041}, {166, 6042}, {167, 6043}, {168, 6044}, {169, 6045},
+    {170, 6046}, {171, 6047}, {172, 6048}, {173, 6049}, {174, 6050}, {176, 6051},
+    {177, 6052}, {181, 6053}, {182, 6054}, {183, 6055}, {184, 6056}, {185, 6057},
+    {186, 6058}, {188, 6059}, {189, 6060}, {190, 6061}, {191, 6062}, {193, 6063},
+    {196, 6064}, {197, 6065}, {198, 6066}, {199, 6067}, {200, 6068}, {201, 6069},
+    {203, 6070}, {204, 6071}, {205, 6072}, {206, 6073}, {207, 6074}, {208, 6075},
+    {209, 6076}, {210, 6077}, {211, 6078}, {212, 6079}, {284, 6080}, {285, 6081},
+    {288, 6082}, {289, 6083}, {290, 6084}, {291, 6085}, {292, 6086}, {293, 6087},
+    {294, 6088}, {295, 6089}, {296, 6090}, {297, 6091}, {298, 6092}, {299, 6093},
+    {300, 6094}, {301, 6095}, {302, 6096}, {303, 6097}, {304, 6098}, {305, 6099},
+    {306, 6100}, {307, 6101}, {308, 6102}, {311, 6103}, {312, 6104}, {313, 6105},
+    {314, 6106}, {316, 6107}, {317, 6108}, {319, 6109}, {320, 6110}, {321, 6111},
+    {322, 6112}, {323, 6113}, {324, 6114}, {325, 6115}, {327, 6116}, {328, 6117},
+    {329, 6118}, {330, 6119}, {331, 6120}, {332, 6121}, {333, 6122}, {334, 6123},
+    {335, 6124}, {336, 6125}, {337, 6126}, {338, 6127}, {339, 6128}, {340, 6129},
+    {341, 6130}, {342, 6131}, {344, 6132}, {347, 6133}, {349, 6134}, {350, 6135},
+    {352, 6136}, {404, 6238}, {407, 6239}, {501, 6137}, {502, 6208}, {503, 6209},
+    {504, 6210}, {505, 6211}, {506, 6212}, {508, 6213}, {509, 6214}, {510, 6215},
+    {511, 6216}, {512, 6217}, {514, 6218}, {515, 6219}, {516, 6220}, {518, 6221},
+    {519, 6222}, {520, 6223}, {521, 6224}, {522, 6225}, {523, 6226}, {526, 6227},
+    {527, 6228}, {530, 6229}, {531, 6230}, {532, 6231}, {533, 6232}, {534, 6233},
+    {536, 6234}, {537, 6235}, {538, 6236}, {539, 6237}, {541, 6240}, {543, 6241},
+    {544, 6242}, {545, 6243}, {546, 6244}, {547, 6245}, {548, 6246}, {549, 6247},
+    {550, 6248}, {551, 6249}, {552, 6250}, {553, 6251}, {554, 6252}, {555, 6253},
+    {556, 6254}, {558, 6255}, {559, 6256}, {560, 6257}, {561, 6258}, {562, 6259},
+    {563, 6260}, {564, 6261}, {565, 6262}, {566, 6263}, {567, 6264}, {569, 6265},
+    {571, 6266}, {572, 6267}, {573, 6268}, {574, 6269}, {575, 6270}, {576, 6271},
+    {577, 6272}, {578, 6273}, {579, 6274}, {583, 6275}, {584, 6276}, {585, 6277},
+    {586, 6278}, {587, 6279}, {588, 6280}, {589, 6281}, {590, 6282}, {595, 6283},
+    {596, 6284}, {597, 6285}, {598, 6286}, {599, 6287}, {600, 6288}, {604, 6289},
+    {605, 6290}, {608, 6291}, {609, 6291}, {610, 6292}, {612, 6293}, {614, 6294},
+    {615, 6295}, {616, 6296}, {617, 6297}, {619, 6298}, {620, 6299}, {621, 6300},
+    {622, 6301}, {623, 6302}, {625, 6303}, {626, 6304}, {627, 6305}, {628, 6306},
+    {629, 6307}, {630, 6308}, {631, 6309}, {632, 6310}, {634, 6311}, {635, 6312},
+    {637, 6313}, {638, 6314}, {639, 6315}, {640, 6316}, {641, 6317}, {642, 6318},
+    {643, 6319}, {644, 6320}, {645, 6321}, {647, 6322}, {648, 6323}, {650, 6324},
+    {651, 6325}, {652, 6326}, {653, 6327}, {654, 6328}, {655, 6329}, {656, 6330},
+    {657, 6331}, {658, 6332}, {659, 6333}, {660, 6334}, {661, 6335}, {662, 6336},
+    {663, 6337}, {664, 6338}, {665, 6339}, {666, 6340}, {667, 6341}, {668, 6342},
+    {669, 6343}, {670, 6344}, {671, 6345}, {672, 6346}, {673, 6347}, {674, 6348},
+    {675, 6349}, {676, 6350}, {678, 6351}, {774, 6352}, {775, 6353}, {776, 6354},
+    {777, 6355}, {778, 6356}, {779, 6357}, {780, 6358}, {781, 6359}, {782, 6360},
+    {783, 6361}, {784, 6362}, {785, 6363}, {786, 6364}, {787, 6365}, {788, 6366},
+    {789, 6367}, {790, 6368}, {791, 6369}, {792, 6370}, {793, 6371}, {794, 6372},
+    {795, 6376}, {796, 6377}, {797, 6378}, {798, 6373}, {799, 6374}, {800, 6375},
+    {801, 6379}, {802, 6380}, {803, 6381}, {804, 6382}, {805, 6383}, {806, 6384},
+    {808, 6385}, {809, 6386}, {810, 6387}, {811, 6388}, {812, 6389}, {813, 6390},
+    {814, 6391}, {815, 6392}, {817, 6393}, {819, 6394}, {820, 6395}, {821, 6396},
+    {822, 6397}, {823, 6398}, {824, 6399}, {826, 6400}, {827, 6401}, {828, 6402},
+    {829, 6403}, {830, 6404}, {831, 6405}, {832, 6406}, {834, 6407}, {835, 6408},
+    {836, 6409}, {837, 6410}, {838, 6411}, {839, 6412}, {840, 6413}, {841, 6414},
+    {842, 6415}, {844, 6416}, {845, 6417}, {848, 6418}, {849, 6419}, {850, 6420},
+    {852, 6421}, {853, 6422}, {854, 6423}, {855, 6424}, {856, 6425}, {857, 6426},
+    {858, 6427}, {859, 6428}, {860, 6429}, {861, 6430}, {862, 6431}, {863, 6432},
+    {865, 6433}, {869, 6434}, {870, 6435}, {872, 6436}, {959, 6437}, {960, 6438},
+    {961, 6439}, {962, 6440}, {963, 6441}, {964, 6442}, {965, 6443}, {966, 6444},
+    {967, 6445}, {968, 6446}, {969, 6447}, {971, 6448}, {972, 6449}, {973, 6450},
+    {974, 6451}, {975, 6452}, {976, 6453}, {977, 6454}, {978, 6455}, {979, 6456},
+    {982, 6457}, {983, 6458}, {986, 6459}, {987, 6460}, {988, 6461}, {991, 6462},
+    {993, 6463}, {994, 6464}, {995, 6465}, {996, 6466}, {997, 6467}, {999, 6468},
+    {1000, 6469}, {1001, 6470}, {1002, 6471}, {1003, 6472}, {1004, 6473}, {1005, 6474},
+    {1006, 6475}, {1007, 6476}, {1010, 6477}, {1011, 6478}, {1012, 6479}, {1013, 6480},
+    {1015, 6481}, {1017, 6482}, {1018, 6483}, {1019, 6484}, {1020, 6485}, {1022, 6486},
+    {1023, 6487}, {1027, 6488}, {1029, 6489}, {1030, 6490}, {1031, 6491}, {1032, 6492},
+    {1035, 6493}, {1037, 6494}, {1052, 6514}, {1131, 6495}, {1132, 6496}, {1133, 6497},
+    {1134, 6498}, {1135, 6499}, {1137, 6500}, {1138, 6501}, {1141, 6502}, {1142, 6503},
+    {1144, 6504}, {1145, 6505}, {1146, 6506}, {1147, 6507}, {1149, 6508}, {1150, 6509},
+    {1151, 6510}, {1153, 6511}, {1154, 6512}, {1155, 6513}, {1157, 6515}, {1158, 6516},
+    {1159, 6517}, {1160, 6518}, {1161, 6519}, {1162, 6520}, {1163, 6521}, {1164, 6522},
+    {1166, 6523}, {1167, 6524}, {1168, 6525}, {1170, 6526}, {1171, 6527}, {1172, 6528},
+    {1176, 6529}, {1177, 6530}, {1180, 6531}, {1181, 6532}, {1182, 6533}, {1185, 6534},
+    {1186, 6535}, {1187, 6536}, {1188, 6537}, {1189, 6538}, {1190, 6539}, {1193, 6540},
+    {1194, 6541}, {1195, 6542}, {1196, 6543}, {1197, 6544}, {1198, 6545}, {1199, 6546},
+    {1200, 6547}, {1202, 6548}, {1203, 6549}, {1204, 6550}, {1205, 6551}, {1206, 6552},
+    {1207, 6553}, {1208, 6554}, {1209, 6555}, {1210, 6556}, {1211, 6557}, {1212, 6558},
+    {1213, 6559}, {1214, 6560}, {1215, 6561}, {1216, 6562}, {1217, 6563}, {1218, 6564},
+    {1219, 6565}, {1220, 6566}, {1221, 6567}, {1223, 6568}, {1224, 6569}, {1225, 6570},
+    {1226, 6571}, {1227, 6572}, {1282, 6573}, {1283, 6574}, {1284, 6575}, {1285, 6576},
+    {1286, 6577}, {1287, 6578}, {1293, 6579}, {1294, 6580}, {1295, 6581}, {1296, 6582},
+    {1298, 6583}, {1299, 6584}, {1300, 6585}, {1301, 6586}, {1350, 6587}, {1351, 6588},
+    {1352, 6589}, {1353, 6590}, {1354, 6591}, {1355, 6592}, {1356, 6593}, {1357, 6594},
+    {1358, 6595}, {1359, 6596}, {1360, 6597}, {1361, 6598}, {1362, 6599}, {1363, 6600},
+    {1364, 6601}, {1365, 6602}, {1367, 6603}, {1368, 6604}, {1369, 6605}, {1370, 6606},
+    {1372, 6607}, {1373, 6608}, {1374, 6609}, {1375, 6610}, {1376, 6611}, {1377, 6612},
+    {1381, 6613}, {1384, 6614}, {1430, 6614}, {1431, 6615}, {1432, 6616}, {1433, 6617},
+    {3852, 6618}, {3853, 6619}, {3854, 6620}, {3855, 6621}, {3856, 6622}, {3857, 6623},
+    {3858, 6624}, {3859, 6625}, {3860, 6626}, {3861, 6627}, {3862, 6628}, {3863, 6629},
+    {3864, 6630}, {3865, 6631}, {3866, 6632}, {3867, 6633}, {3868, 6634}, {3869, 6635},
+    {3870, 6636}, {3871, 6637}, {3872, 6638}, {3874, 6639}, {3876, 6640}, {3878, 6641},
+    {3879, 6642}, {3880, 6643}, {3881, 6644}, {3882, 6645}, {3883, 6646}, {3884, 6647},
+    {3887, 6648}, {3888, 6649}, {3889, 6650}, {3890, 6651}, {3892, 6652}, {3893, 6653},
+    {3894, 6654}, {3895, 6655}, {3896, 6656}, {3897, 6657}, {3898, 6658}, {3899, 6659},
+    {3900, 6660}, {3901, 6661}, {3902, 6662}, {3903, 6663}, {3904, 6664}, {3905, 6665},
+    {3906, 6666}, {3908, 6667}, {3909, 6668}, {3910, 6669}, {3911, 6670}, {3912, 6671},
+    {3913, 6672}, {3914, 6673}, {3915, 6674}, {3925, 6675}, {3926, 6676}, {3927, 6677},
+    {3928, 6678}, {3930, 6679}, {3941, 6680}, {3942, 6681}, {3943, 6682}, {4007, 6683},
+    {4009, 6684}, {4010, 6685}, {4011, 6686}, {4012, 6687}, {4013, 6688}, {4014, 6689},
+    {4015, 6690}, {4016, 6691}, {4017, 6692}, {4018, 6693}, {4019, 6694}, {4020, 6695},
+    {4021, 6696}, {4022, 6697}, {4023, 6698}, {4024, 6699}, {4025, 6700}, {4026, 6701},
+    {4027, 6702}, {4028, 6703}, {4029, 6704}, {4030, 6705}, {4031, 6706}, {4032, 6707},
+    {4033, 6708}, {4034, 6709}, {4036, 6710}, {4037, 6711}, {4038, 6712}, {4039, 6713},
+    {4040, 6714}, {4041, 6715}, {4042, 6716}, {4043, 6717}, {4044, 6718}, {4046, 6719},
+    {4050, 6720}, {4051, 6721}, {4052, 6722}, {4053, 6723}, {4054, 6724}, {4055, 6725},
+    {4056, 6726}, {4057, 6727}, {4058, 6728}, {4061, 6729}, {4062, 6730}, {4063, 6731},
+    {4064, 6732}, {4065, 6733}, {4066, 6734}, {4067, 6735}, {4068, 6736}, {4069, 6737},
+    {4070, 6738}, {4071, 6739}, {4072, 6740}, {4073, 6741}, {4074, 6742}, {4075, 6743},
+    {4076, 6744}, {4077, 6745}, {4078, 6746}, {4080, 6747}, {4081, 6748}, {4082, 6749},
+    {4083, 6750}, {4084, 6751}, {4085, 6752}, {4086, 6753}, {4087, 6754}, {4088, 6755},
+    {4089, 6756}, {4090, 6757}, {4091, 6758}, {4092, 6759}, {4093, 6760}, {4094, 6761},
+    {4095, 6762}, {4096, 6763}, {4097, 6764}, {4099, 6765}, {4103, 6766}, {4104, 6767},
+    {4105, 6768}, {4106, 6769}, {4107, 6770}, {4108, 6771}, {4109, 6772}, {4110, 6773},
+    {4111, 6774}, {4113, 6775}, {4115, 6776}, {4116, 6777}, {4117, 6778}, {4118, 6779},
+    {4119, 6780}, {4120, 6781}, {4121, 6782}, {4123, 6783}, {4207, 6784}, {4208, 6785},
+    {4209, 6786}, {4210, 6787}, {4211, 6788}, {4212, 6789}, {4213, 6790}, {4214, 6791},
+    {4215, 6792}, {4216, 6793}, {4217, 6794}, {4218, 6795}, {4219, 6796}, {4220, 6797},
+    {4221, 6798}, {4223, 6799}, {4224, 6800}, {4225, 6801}, {4226, 6802}, {4227, 6803},
+    {4228, 6804}, {4229, 6805}, {4230, 6806}, {4231, 6807}, {4232, 6808}, {4233, 6809},
+    {4235, 6810}, {4238, 6811}, {4239, 6812}, {4240, 6813}, {4241, 6814}, {4242, 6815},
+    {4244, 6816}, {4245, 6817}, {4246, 6818}, {4247, 6819}, {4248, 6820}, {4249, 6821},
+    {4250, 6822}, {4251, 6823}, {4252, 6824}, {4253, 6825}, {4254, 6826}, {4255, 6827},
+    {4256, 6828}, {4257, 6829}, {4258, 6830}, {4259, 6831}, {4260, 6832}, {4261, 6833},
+    {4262, 6834}, {4263, 6835}, {4264, 6836}, {4265, 6837}, {4266, 6838}, {4267, 6839},
+    {4268, 6840}, {4269, 6841}, {4270, 6842}, {4271, 6843}, {4272, 6844}, {4273, 6845},
+    {4274, 6846}, {4275, 6847}, {4276, 6848}, {4277, 6849}, {4278, 6850}, {4279, 6851},
+    {4280, 6852}, {4281, 6853}, {4282, 6854}, {4283, 6855}, {4284, 6856}, {4285, 6857},
+    {4286, 6858}, {4287, 6859}, {4288, 6860}, {4289, 6861}, {4290, 6862}, {4291, 6863},
+    {4292, 6864}, {4293, 6865}, {4294, 6866}, {4295, 6867}, {4296, 6868}, {4297, 6869},
+    {4298, 6870}, {4299, 6871}, {4300, 6872}, {4301, 6873}, {4302, 6874}, {4303, 6875},
+    {4304, 6876}, {4305, 6877}, {4306, 6878}, {4307, 6879}, {4308, 6880}, {4309, 6881},
+    {4310, 6882}, {4311, 6883}, {4313, 6884}, {4314, 6885}, {4315, 6886}, {4316, 6887},
+    {4317, 6888}, {4318, 6889}, {4319, 6890}, {4323, 6891}, {4324, 6892}, {4325, 6893},
+    {4329, 6894}, {4361, 6895}, {4363, 6896}, {4364, 6897}, {4365, 6898}, {4366, 6899},
+    {4368, 6900}, {4369, 6901}, {4370, 6902}, {4371, 6903}, {4372, 6904}, {4373, 6905},
+    {4374, 6906}, {4380, 6907}, {4381, 6908}, {4382, 6909}, {4383, 6910}, {4384, 6911},
+    {4385, 6912}, {4386, 6913}, {4387, 6914}, {4388, 6915}, {4389, 6916}, {4390, 6917},
+    {4422, 6918}, {4423, 6919}, {4424, 6920}, {4425, 6921}, {4426, 6922}, {4428, 6923},
+    {4429, 6924}, {4430, 6925}, {4431, 6926}, {4435, 6927}, {4437, 6928}, {4438, 6929},
+    {4439, 6930}, {4440, 6931}, {4441, 6932}, {4442, 6933}, {4444, 6934}, {4445, 6935},
+    {4446, 6936}, {4447, 6937}, {4448, 6938}, {4449, 6939}, {4450, 6940}, {4451, 6941},
+    {4452, 6942}, {4453, 6943}, {4454, 6944}, {4455, 6945}, {4456, 6946}, {4458, 6947},
+    {4461, 6948}, {4462, 6949}, {4463, 6950}, {4464, 6951}, {4465, 6952}, {4466, 6953},
+    {4467, 6954}, {4469, 6955}, {4470, 6956}, {4471, 6957}, {4473, 6958}, {4474, 6959},
+    {4475, 6960}, {4476, 6961}, {4477, 6962}, {4478, 6963}, {4513, 6991}, {4553, 7020},
+    {4619, 6964}, {4621, 6965}, {4622, 6966}, {4623, 6967}, {4624, 6968}, {4625, 6969},
+    {4626, 6970}, {4627, 6971}, {4628, 6972}, {4629, 6973}, {4630, 6974}, {4631, 6975},
+    {4632, 6976}, {4633, 6977}, {4634, 6978}, {4635, 6979}, {4636, 6980}, {4639, 6981},
+    {4640, 6982}, {4641, 6983}, {4642, 6984}, {4643, 6985}, {4644, 6986}, {4645, 6987},
+    {4646, 6988}, {4648, 6989}, {4650, 6990}, {4651, 6992}, {4653, 6993}, {4654, 6994},
+    {4661, 6995}, {4662, 6996}, {4663, 6997}, {4664, 6998}, {4665, 6999}, {4666, 7000},
+    {4667, 7001}, {4668, 7002}, {4669, 7003}, {4670, 7004}, {4671, 7005}, {4675, 7006},
+    {4676, 7007}, {4677, 7008}, {4679, 7009}, {4681, 7010}, {4682, 7011}, {4683, 7012},
+    {4684, 7013}, {4685, 7014}, {4686, 7015}, {4687, 7016}, {4688, 7017}, {4689, 7018},
+    {4690, 7019}, {4691, 7020}, {4692, 7021}, {4693, 7022}, {4694, 7023}, {4695, 7024},
+    {4696, 7025}, {4697, 7026}, {4698, 7027}, {4699, 7028}, {4701, 7029}, {4703, 7030},
+    {4704, 7031}, {4705, 7032}, {4706, 7033}, {4707, 7034}, {4709, 7035}, {4710, 7036},
+    {4711, 7037}, {4712, 7038}, {4713, 7039}, {4714, 7040}, {4715, 7041}, {4717, 7042},
+    {4718, 7043}, {4719, 7044}, {4720, 7045}, {4723, 7046}, {4724, 7047}, {4725, 7048},
+    {4727, 7049}, {4730, 7050}, {4731, 7051}, {4732, 7052}, {4733, 7053}, {4734, 7054},
+    {4735, 7055}, {4736, 7056}, {4737, 7057}, {4738, 7058}, {4739, 7059}, {4740, 7060},
+    {4741, 7061}, {4742, 7062}, {4745, 7063}, {4746, 7064}, {4747, 7065}, {4748, 7066},
+    {4749, 7067}, {4752, 7068}, {4754, 7069}, {4756, 7070}, {4758, 7071}, {4759, 7072},
+    {4760, 7073}, {4761, 7074}, {4762, 7075}, {4763, 7076}, {4780, 7077}, {4781, 7078},
+    {4782, 7079}, {4783, 7080}, {4784, 7081}, {4785, 7082}, {4786, 7083}, {4873, 7084},
+    {4874, 7085}, {4876, 7086}, {4877, 7087}, {4878, 7088}, {4879, 7089}, {4880, 7090},
+    {4881, 7091}, {4884, 7092}, {4885, 7093}, {4886, 7094}, {4888, 7095}, {4890, 7096},
+    {4891, 7097}, {4892, 7098}, {4893, 7099}, {4894, 7100}, {4895, 7101}, {4896, 7102},
+    {4897, 7103}, {4898, 7104}, {4899, 7105}, {4900, 7106}, {4901, 7107}, {4902, 7108},
+    {4903, 7109}, {4904, 7110}, {4905, 7111}, {4907, 7112}, {4908, 7113}, {4909, 7114},
+    {4910, 7115}, {4911, 7116}, {4912, 7117}, {4913, 7118}, {4914, 7119}, {4915, 7120},
+    {4916, 7121}, {4917, 7122}, {4918, 7123}, {4919, 7124}, {4921, 7125}, {4922, 7126},
+    {4923, 7127}, {4924, 7128}, {4925, 7129}, {4926, 7130}, {4927, 7131}, {4928, 7132},
+    {4929, 7133}, {4930, 7134}, {4931, 7135}, {4932, 7136}, {4933, 7137}, {4934, 7138},
+    {4935, 7139}, {4936, 7140}, {4937, 7141}, {4938, 7142}, {4939, 7143}, {4940, 7144},
+    {4941, 7145}, {4942, 7146}, {4943, 7147}, {4944, 7148}, {4945, 7149}, {4946, 7150},
+    {4947, 7151}, {4948, 7152}, {4949, 7153}, {4950, 7154}, {4951, 7155}, {4952, 7156},
+    {4953, 7157}, {4954, 7158}, {4955, 7159}, {4956, 7160}, {4957, 7161}, {4958, 7162},
+    {4959, 7163}, {4960, 7164}, {4961, 7165}, {4962, 7166}, {4963, 7167}, {4964, 7168},
+    {4965, 7169}, {4966, 7170}, {4967, 7171}, {4968, 7172}, {4969, 7173}, {4970, 7174},
+    {4971, 7175}, {4972, 7176}, {4973, 7177}, {4974, 7178}, {4975, 7179}, {4976, 7180},
+    {4977, 7181}, {4978, 7182}, {4979, 7183}, {4980, 7184}, {4981, 7185}, {4982, 7186},
+    {4983, 7187}, {4984, 7188}, {4985, 7189}, {4986, 7190}, {4987, 7191}, {4988, 7192},
+    {4989, 7193}, {4990, 7194}, {4991, 7195}, {4992, 7196}, {4993, 7197}, {4994, 7198},
+    {4995, 7199}, {4996, 7200}, {4997, 7201}, {4998, 7202}, {4999, 7203}, {5000, 7204},
+    {5001, 7205}, {5002, 7206}, {5003, 7207}, {5004, 7208}, {5005, 7209}, {5006, 7210},
+    {5007, 7211}, {5008, 7212}, {5010, 7213}, {5011, 7214}, {5012, 7215}, {5013, 7216},
+    {5014, 7217}, {5015, 7218}, {5016, 7219}, {5017, 7220}, {5018, 7221}, {5020, 7222},
+    {5022, 7223}, {5023, 7224}, {5024, 7225}, {5026, 7226}, {5027, 7227}, {5028, 7228},
+    {5029, 7229}, {5030, 7230}, {5031, 7231}, {5032, 7232}, {5033, 7233}, {5034, 7234},
+    {5035, 7235}, {5037, 7236}, {5038, 7237}, {5039, 7238}, {5040, 7239}, {5041, 7240},
+    {5042, 7241}, {5043, 7242}, {5044, 7243}, {5045, 7244}, {5046, 7245}, {5048, 7246},
+    {5054, 7247}, {5056, 7248}, {5057, 7249}, {5058, 7250}, {5059, 7251}, {5060, 7252},
+    {5061, 7253}, {5062, 7254}, {5063, 7255}, {5064, 7256}, {5065, 7257}, {5067, 7258},
+    {5068, 7259}, {5069, 7260}, {5071, 7261}, {5072, 7262}, {5073, 7263}, {5074, 7264},
+    {5075, 7265}, {5076, 7266}, {5080, 7267}, {5081, 7268}, {5082, 7269}, {5083, 7270},
+    {5084, 7271}, {5085, 7272}, {5086, 7273}, {5087, 7274}, {5088, 7275}, {5089, 7276},
+    {5091, 7277}, {5092, 7278}, {5094, 7279}, {5095, 7280}, {5096, 7281}, {5280, 7282},
+    {5281, 7283}, {5282, 7284}, {5284, 7285}, {5285, 7286}, {5286, 7287}, {5287, 7288},
+    {5288, 7289}, {5289, 7290}, {5290, 7291}, {5291, 7292}, {5292, 7293}, {5293, 7294},
+    {5294, 7295}, {5295, 7296}, {5296, 7297}, {5297, 7298}, {5299, 7299}, {5300, 7300},
+    {5301, 7301}, {5304, 7302}, {5305, 7303}, {5306, 7304}, {5307, 7305}, {5308, 7306},
+    {5309, 7307}, {5310, 7308}, {5311, 7309}, {5312, 7310}, {5313, 7311}, {5314, 7312},
+    {5315, 7313}, {5316, 7314}, {5317, 7315}, {5318, 7316}, {5319, 7317}, {5320, 7318},
+    {5321, 7319}, {5322, 7320}, {5323, 7321}, {5325, 7322}, {5326, 7323}, {5328, 7324},
+    {5329, 7325}, {5330, 7326}, {5331, 7327}, {5332, 7328}, {5333, 7329}, {5334, 7330},
+    {5335, 7331}, {5336, 7332}, {5337, 7333}, {5338, 7334}, {5339, 7335}, {5340, 7336},
+    {5341, 7337}, {5343, 7338}, {5344, 7339}, {5345, 7340}, {5346, 7341}, {5347, 7342},
+    {5348, 7343}, {5350, 7344}, {5353, 7345}, {5355, 7346}, {5357, 7347}, {5358, 7348},
+    {5359, 7349}, {5360, 7350}, {5361, 7351}, {5365, 7352}, {5366, 7353}, {5367, 7354},
+    {5370, 7355}, {5371, 7356}, {5372, 7357}, {5375, 7358}, {5376, 7359}, {5377, 7360},
+    {5378, 7361}, {5379, 7362}, {5380, 7363}, {5381, 7364}, {5383, 7365}, {5384, 7366},
+    {5387, 7367}, {5388, 7368}, {5389, 7369}, {5390, 7370}, {5391, 7371}, {5392, 7372},
+    {5393, 7373}, {5394, 7374}, {5395, 7375}, {5396, 7376}, {5397, 7377}, {5398, 7378},
+    {5399, 7379}, {5400, 7380}, {5402, 7381}, {5403, 7382}, {5404, 7383}, {5405, 7384},
+    {5406, 7385}, {5408, 7386}, {5409, 7387}, {5410, 7388}, {5411, 7389}, {5415, 7390},
+    {5417, 7391}, {5418, 7392}, {5419, 7393}, {5420, 7394}, {5421, 7395}, {5422, 7396},
+    {5425, 7397}, {5426, 7398}, {5427, 7399}, {5429, 7400}, {5430, 7401}, {5431, 7402},
+    {5433, 7403}, {5434, 7404}, {5435, 7405}, {5436, 7406}, {5439, 7407}, {5441, 7408},
+    {5443, 7409}, {5444, 7410}, {5445, 7411}, {5446, 7412}, {5447, 7413}, {5448, 7414},
+    {5449, 7415}, {5450, 7416}, {5451, 7417}, {5453, 7418}, {5454, 7419}, {5555, 7420},
+    {5556, 7421}, {5557, 7422}, {5558, 7423}, {5559, 7424}, {5560, 7425}, {5561, 7426},
+    {5562, 7427}, {5564, 7428}, {5566, 7429}, {5567, 7430}, {5568, 7431}, {5571, 7432},
+    {5572, 7433}, {5573, 7434}, {5574, 7435}, {5575, 7436}, {5577, 7437}, {5578, 7438},
+    {5579, 7439}, {5580, 7440}, {5581, 7441}, {5582, 7442}, {5583, 7443}, {5584, 7444},
+    {5585, 7445}, {5586, 7446}, {5587, 7447}, {5588, 7448}, {5589, 7449}, {5590, 7450},
+    {5591, 7451}, {5592, 7452}, {5593, 7453}, {5594, 7454}, {5595, 7455}, {5596, 7456},
+    {5597, 7457}, {5598, 7458}, {5599, 7459}, {5600, 7460}, {5601, 7461}, {5602, 7462},
+    {5603, 7463}, {5604, 7464}, {5606, 7465}, {5607, 7466}, {5608, 7467}, {5609, 7468},
+    {5610, 7469}, {5611, 7470}, {5612, 7471}, {5613, 7472}, {5614, 7473}, {5617, 7474},
+    {5619, 7475}, {5621, 7476}, {5622, 7477}, {5623, 7478}, {5624, 7479}, {5625, 7480},
+    {5626, 7481}, {5627, 7482}, {5630, 7483}, {5631, 7484}, {5632, 7485}, {5633, 7486},
+    {5634, 7487}, {5635, 7488}, {5636, 7489}, {5637, 7490}, {5638, 7491}, {5639, 7492},
+    {5640, 7493}, {5641, 7494}, {5642, 7495}, {5644, 7496}, {5645, 7497}, {5647, 7498},
+    {5648, 7499}, {5649, 7500}, {5650, 7501}, {5651, 7502}, {5653, 7503}, {5654, 7504},
+    {5655, 7505}, {5656, 7506}, {5657, 7507}, {5658, 7508}, {5659, 7509}, {5660, 7510},
+    {5661, 7511}, {5662, 7512}, {5663, 7513}, {5664, 7514}, {5665, 7515}, {5666, 7516},
+    {5667, 7517}, {5668, 7518}, {5669, 7519}, {5670, 7520}, {5671, 7521}, {5672, 7522},
+    {5673, 7523}, {5674, 7524}, {5675, 7525}, {5676, 7526}, {5677, 7527}, {5678, 7528},
+    {5679, 7529}, {5680, 7530}, {5681, 7531}, {5682, 7532}, {5683, 7533}, {5684, 7534},
+    {5685, 7535}, {5686, 7536}, {5687, 7537}, {5688, 7538}, {5689, 7539}, {5690, 7540},
+    {5691, 7541}, {5692, 7542}, {5693, 7543}, {5694, 7544}, {5695, 7545}, {5697, 7546},
+    {5698, 7547}, {5699, 7548}, {5700, 7549}, {5701, 7550}, {5702, 7551}, {5703, 7552},
+    {5704, 7553}, {5705, 7554}, {5706, 7555}, {5707, 7556}, {5708, 7557}, {5709, 7558},
+    {5710, 7559}, {5711, 7560}, {5712, 7561}, {5713, 7562}, {5715, 7565}, {5727, 7579},
+    {5730, 7563}, {5731, 7564}, {5734, 7566}, {5735, 7567}, {5736, 7568}, {5737, 7569},
+    {5739, 7570}, {5740, 7571}, {5741, 7572}, {5742, 7573}, {5745, 7574}, {5746, 7575},
+    {5747, 7576}, {5748, 7577}, {5750, 7578}, {5751, 7580}, {5752, 7581}, {5753, 7582},
+    {5754, 7583}, {5755, 7584}, {5756, 7585}, {5758, 7586}, {5759, 7587}, {5760, 7588},
+    {5761, 7589}, {5762, 7590}, {5763, 7591}, {5764, 7592}, {5765, 7593}, {5766, 7594},
+    {5767, 7595}, {5768, 7596}, {5769, 7597}, {5770, 7598}, {5771, 7599}, {5772, 7600},
+    {5773, 7601}, {5774, 7602}, {5775, 7603}, {5776, 7604}, {5777, 7605}, {5778, 7606},
+    {5791, 7621}, {5792, 7622}, {5793, 7623}, {5806, 7641}, {5807, 7642}, {5815, 7607},
+    {5816, 7608}, {5817, 7609}, {5818, 7610}, {5819, 7611}, {5820, 7612}, {5821, 7613},
+    {5822, 7614}, {5823, 7615}, {5824, 7616}, {5825, 7617}, {5826, 7618}, {5830, 7619},
+    {5831, 7620}, {5833, 7624}, {5834, 7625}, {5837, 7626}, {5838, 7627}, {5839, 7628},
+    {5840, 7629}, {5841, 7630}, {5842, 7631}, {5843, 7632}, {5844, 7633}, {5845, 7634},
+    {5846, 7635}, {5848, 7636}, {5849, 7637}, {5850, 7638}, {5851, 7639}, {5852, 7640},
+    {5859, 7643}, {5860, 7644}, {5861, 7645}, {5862, 7646}, {5864, 7647}, {5866, 7648},
+    {5890, 7660}, {5891, 7661}, {5892, 7662}, {5916, 7695}, {5917, 7649}, {5918, 7650},
+    {5919, 7651}, {5920, 7652}, {5921, 7653}, {5922, 7654}, {5923, 7655}, {5924, 7656},
+    {5925, 7657}, {5926, 7658}, {5927, 7659}, {5928, 7663}, {5929, 7664}, {5930, 7665},
+    {5931, 7666}, {5932, 7667}, {5933, 7668}, {5934, 7669}, {5935, 7670}, {5936, 7671},
+    {5937, 7672}, {5938, 7673}, {5940, 7674}, {5941, 7675}, {5944, 7676}, {5945, 7677},
+    {5946, 7678}, {5947, 7679}, {5948, 7680}, {5949, 7681}, {5950, 7682}, {5951, 7683},
+    {5953, 7684}, {5954, 7685}, {5955, 7686}, {5956, 7687}, {5957, 7688}, {5958, 7689},
+    {5959, 7690}, {5960, 7691}, {5961, 7692}, {5963, 7693}, {5966, 7694}, {5967, 7696},
+    {5968, 7697}, {5969, 7698}, {5971, 7699}, {5972, 7700}, {5975, 7703}, {5976, 7701},
+    {5977, 7702}, {5978, 7704}, {5980, 7705}, {5981, 7706}, {5983, 7707}, {5985, 7708},
+    {6138, 6173}, {6139, 6174}, {6140, 6175}, {6141, 6176}, {6142, 6177}, {6143, 6178},
+    {6144, 6179}, {6145, 6180}, {6146, 6181}, {6147, 6182}, {6148, 6183}, {6149, 6184},
+    {6150, 6185}, {6151, 6186}, {6152, 6187}, {6153, 6188}, {6154, 6189}, {6155, 6190},
+    {6156, 6191}, {6157, 6192}, {6158, 6193}, {6159, 6194}, {6160, 6195}, {6161, 6196},
+    {6162, 6197}, {6163, 6198}, {6164, 6199}, {6165, 6200}, {6166, 6201}, {6167, 6202},
+    {6168, 6203}, {6169, 6204}, {6170, 6205}, {6171, 6206}, {6172, 6207},
 };
 
 }  // namespace schema_tables

@@ -1,6 +1,9 @@
+require "tessra/ifc4"
+
 # Shared by the schema binding tests: the schema modules in registration
 # order, readers for the table files the binding is generated from, and small
-# queries on the registered modules.
+# queries on the registered modules. The IFC4 binding is loaded too; the
+# counts of the schemas loaded with the extension leave it out.
 module SchemaTestSupport
   TABLE_DIR = File.expand_path("../tables", __dir__)
 

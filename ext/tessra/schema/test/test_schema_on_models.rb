@@ -2,19 +2,30 @@ require_relative "schema_test_support"
 
 # On real model files: every entity arrives as an instance of its schema
 # class, and every generated reader answers what the generic attribute
-# access answers. Runs over the fixtures and, when present, the shared
-# sample files; skipped while no model server can open a file.
+# access answers; on IFC4 files the entities walked are counted per type
+# against a count of the file's text. Runs over the fixtures and, when
+# present, the shared sample files (IFC4 ones included); skipped while no
+# model server can open a file.
 class TestSchemaOnModels < Minitest::Test
   include SchemaTestSupport
   include TessraTestHelper
 
   SCHEMA_BY_NAME = {
     "ifc2x3" => "SCHEMA_IFC2X3", "ifc2x2_final" => "SCHEMA_IFC2X2_FINAL",
-    "ifc2x_final" => "SCHEMA_IFC2X_FINAL", "ifc20_longform" => "SCHEMA_IFC20_longform"
+    "ifc2x_final" => "SCHEMA_IFC2X_FINAL", "ifc20_longform" => "SCHEMA_IFC20_longform",
+    "ifc4" => "SCHEMA_IFC4"
   }.freeze
 
   def model_files
-    (Dir[fixture("**", "*.ifc")] + shared_samples).sort
+    ifc4 = Dir[File.join(SHARED_SAMPLES, "ifc4", "*.ifc")]
+    (Dir[fixture("**", "*.ifc")] + shared_samples + ifc4).sort
+  end
+
+  # Records per type (upper case) found by a pattern over the DATA section,
+  # knowing nothing of strings, comments or the reader's grammar.
+  def text_count(path)
+    text = File.binread(path)
+    text[(text.index("DATA;") || 0)..].scan(/#\d+\s*=\s*([A-Za-z0-9_]+)\s*\(/).flatten.map(&:upcase).tally
   end
 
   # The server, or a skip when none can open the first model file.
@@ -108,6 +119,7 @@ class TestSchemaOnModels < Minitest::Test
       schema_name = SCHEMA_BY_NAME.fetch(design.schema_name.downcase)
       opened += 1
       seen = {}
+      types = Hash.new(0)
       SchemaTestSupport.table(schema_name).classes.each_key do |type|
         entities = design.find_objects(type)
         next unless entities
@@ -116,9 +128,11 @@ class TestSchemaOnModels < Minitest::Test
           next if entity.nil? || seen[entity.oid]
 
           seen[entity.oid] = true
+          types[entity.type.upcase] += 1
           checked += check_entity(entity, schema_name, "#{File.basename(path)} #{entity.oid}", problems)
         end
       end
+      problems << "#{File.basename(path)}: counts per type differ" if schema_name == "SCHEMA_IFC4" && types != text_count(path)
     end
     assert_operator opened, :>, 0
     assert_operator checked, :>, 0

@@ -9,12 +9,13 @@ class TestSchemaScripted < Minitest::Test
 
   FILE_SCHEMA = {
     "SCHEMA_IFC2X3" => "IFC2X3", "SCHEMA_IFC2X2_FINAL" => "IFC2X2_FINAL",
-    "SCHEMA_IFC2X_FINAL" => "IFC2X_FINAL", "SCHEMA_IFC20_longform" => "IFC20_LONGFORM"
+    "SCHEMA_IFC2X_FINAL" => "IFC2X_FINAL", "SCHEMA_IFC20_longform" => "IFC20_LONGFORM",
+    "SCHEMA_IFC4" => "IFC4"
   }.freeze
 
   def test_every_reader_asks_for_its_exact_attribute_name
     asked = 0
-    SCHEMA_NAMES.each do |schema_name|
+    FILE_SCHEMA.each_key do |schema_name|
       mod = Object.const_get(schema_name)
       design, design_obj = open_scripted_design(FILE_SCHEMA.fetch(schema_name))
       SchemaTestSupport.table(schema_name).classes.each do |type, (_, attributes)|
@@ -33,7 +34,7 @@ class TestSchemaScripted < Minitest::Test
         end
       end
     end
-    assert_equal 4382, asked
+    assert_equal 4382 + 1491, asked
   end
 
   def test_reader_returns_the_attribute_value

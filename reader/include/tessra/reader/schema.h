@@ -1,4 +1,4 @@
-// Schema knowledge of the four IFC versions the reader understands: entity
+// Schema knowledge of the five IFC versions the reader understands: entity
 // types with their supertypes and positional attributes, declared types,
 // enumeration literals and select members. Backed by generated static
 // tables; every object here is a small view that can be copied freely.
@@ -18,6 +18,7 @@ enum class SchemaId : int {
   Ifc2x = 2,
   Ifc2x2 = 3,
   Ifc2x3 = 4,
+  Ifc4 = 5,
 };
 
 class Schema;
@@ -132,7 +133,7 @@ class EntityType {
 class Schema {
  public:
   static const Schema& get(SchemaId id);
-  // The schema whose name (as FILE_SCHEMA writes it: "IFC2X3",
+  // The schema whose name (as FILE_SCHEMA writes it: "IFC4", "IFC2X3",
   // "IFC2X2_FINAL", "IFC2X_FINAL", "IFC20_LONGFORM") equals the text
   // without regard to case; nullptr otherwise.
   static const Schema* find(std::string_view file_schema_name);
