@@ -1,5 +1,7 @@
 // Design: one opened model file. Header fields and queries of the entity
 // population; every object it hands out carries its design and schema id.
+#include <ruby/encoding.h>
+
 #include "bridge/conversion.h"
 #include "bridge/text.h"
 #include "entry/wrappers.h"
@@ -147,8 +149,8 @@ VALUE describe_design(VALUE self) {
   VARIANT answer;
   call_with_text(self, u"CountEntities", rb_str_new_cstr("*"), &answer);
   const int32_t count = answer_to_int32(&answer);
-  return rb_sprintf("#<Design %" PRIsVALUE " %" PRIsVALUE ", %d instances>", rb_str_inspect(file),
-                    design_schema_name(self), int(count));
+  return rb_enc_sprintf(rb_utf8_encoding(), "#<Design %" PRIsVALUE " %" PRIsVALUE ", %d instances>",
+                        rb_str_inspect(file), design_schema_name(self), int(count));
 }
 
 VALUE design_inspect(VALUE self) {

@@ -1,4 +1,6 @@
 // Entity: one entity instance, and the base class of every schema class.
+#include <ruby/encoding.h>
+
 #include "bridge/conversion.h"
 #include "bridge/text.h"
 #include "entry/wrappers.h"
@@ -105,7 +107,7 @@ VALUE entity_hash(VALUE self) {
 // class, the instance number, the GlobalId and the name where the entity has
 // them.
 VALUE describe_entity(VALUE self) {
-  VALUE out = rb_sprintf("#<%" PRIsVALUE, rb_class_name(rb_obj_class(self)));
+  VALUE out = rb_enc_sprintf(rb_utf8_encoding(), "#<%" PRIsVALUE, rb_class_name(rb_obj_class(self)));
   const uint64_t number = entity_instance_number(get_handle(self));
   if (number != 0) rb_str_catf(out, " #%llu", static_cast<unsigned long long>(number));
   const VALUE guid = entity_guid(self);

@@ -31,7 +31,8 @@ VALUE put_string(VALUE self, const OLECHAR* member, VALUE text) {
   return text;
 }
 
-VALUE tessra_s_version(VALUE) { return rb_utf8_str_new_cstr("0.8.6"); }
+// TESSRA_VERSION comes from the file VERSION through the build.
+VALUE tessra_s_version(VALUE) { return rb_utf8_str_new_cstr(TESSRA_VERSION); }
 
 VALUE tessra_initialize(int argc, VALUE* argv, VALUE self) {
   DispHandle* handle = get_handle(self);
