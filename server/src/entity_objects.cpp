@@ -250,11 +250,12 @@ constexpr Member kAttributeCollectionMembers[] = {
 constexpr MemberTable kAttributeCollectionTable(kAttributeCollectionMembers);
 static_assert(kAttributeCollectionTable.sorted(), "member table must be sorted");
 
-// The attributes an instance exposes: every explicit attribute of its type
-// when the positional order of that type is known, else none.
+// The attributes an instance exposes: the explicit attributes of its type
+// whose positions are established (all of them where the order of the type
+// is fully known).
 EntityType exposed_type(const reader::Model& model, InstanceIndex i) {
   EntityType e = model.entity_type(i);
-  return e.valid() && e.attributes_known() ? e : EntityType();
+  return e.valid() ? e : EntityType();
 }
 
 class AttributeCollection final : public CollectionObject {

@@ -88,4 +88,19 @@ class TestScriptApi < Minitest::Test
       assert_match(/FILE_NAME in the header holds a NUL character/, open_failure(path, 1))
     end
   end
+
+  def test_ifc20_objects_give_their_inherited_attributes
+    path = File.join(TessraTestHelper::SHARED_SAMPLES, "ifctolbd__05111002_IFCR2_Geo_Columns_1.ifc")
+    skip "the shared IFC 2.0 sample is not present" unless File.exist?(path)
+    columns = @tessra.open_design(path).find_objects("IfcColumn").each.to_a
+    assert_equal 16, columns.size
+    columns.each do |column|
+      refute_empty column.guid
+      assert_equal column.guid, column.global_id
+      assert_match(/\A(Rectangular|Circular) column/, column.label)
+      # The order of IfcColumn's own attributes is open: never read.
+      assert_nil column.calc_column_volume
+      assert_equal 9, column.attributes.count
+    end
+  end
 end
