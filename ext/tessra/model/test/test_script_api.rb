@@ -89,6 +89,23 @@ class TestScriptApi < Minitest::Test
     end
   end
 
+  def test_records_of_types_the_schema_lacks_are_plain_readable_entities
+    Dir.mktmpdir do |dir|
+      path = File.join(dir, "ifc2x2.ifc")
+      extra = "#60=IFCMATERIAL('Brick');\n#61=IFCMATERIALDEFINITIONREPRESENTATION('Mat',$,(),#60);\nENDSEC;\nEND-"
+      File.write(path, File.read(@small).sub("'IFC2X3'", "'IFC2X2_FINAL'").sub(/ENDSEC;\nEND-/) { extra })
+      design = @tessra.open_design(path)
+      types = design.find_objects("*").each.map(&:type) # no NameError halfway
+      assert_equal 32, types.size
+      foreign = design.find_object_by_p21id(61)
+      assert_instance_of Entity, foreign
+      assert_equal "IFCMATERIALDEFINITIONREPRESENTATION", foreign.type
+      assert_equal %w[Name Description Representations RepresentedMaterial], foreign.attributes.each.map(&:name)
+      assert_equal "Mat", foreign["Name"].value
+      assert_instance_of SCHEMA_IFC2X2_FINAL::IfcMaterial, foreign["RepresentedMaterial"].value
+    end
+  end
+
   def test_ifc20_objects_give_their_inherited_attributes
     path = File.join(TessraTestHelper::SHARED_SAMPLES, "ifctolbd__05111002_IFCR2_Geo_Columns_1.ifc")
     skip "the shared IFC 2.0 sample is not present" unless File.exist?(path)
