@@ -1,6 +1,6 @@
 Gem::Specification.new do |s|
   s.name = "tessra"
-  s.version = "0.8.6"
+  s.version = File.read(File.join(__dir__, "VERSION")).strip
   s.summary = "Read IFC building models from Ruby and turn their geometry into meshes"
   s.description = <<~DESC
     Tessra is a native extension that opens IFC files (STEP Part 21, schemas
@@ -18,7 +18,7 @@ Gem::Specification.new do |s|
   # Sources of every native layer the extension links; tests and benchmarks
   # stay out of the gem.
   s.files = Dir.chdir(__dir__) do
-    Dir["{CMakeLists.txt,cmake/**/*,README.md,LICENSE,tessra.gemspec}",
+    Dir["{CMakeLists.txt,cmake/**/*,README.md,LICENSE,VERSION,tessra.gemspec}",
         "{automation,reader,kernel,server}/**/*",
         "ext/tessra/**/*", "lib/**/*.rb", "exe/*", "docs/**/*.md", "samples/**/*"]
       .reject { |f| File.directory?(f) }

@@ -392,7 +392,8 @@ module HouseSample
       person = add("IFCPERSON", nil, "Builder", "Sample", nil, nil, nil, nil, nil)
       org = add("IFCORGANIZATION", nil, "Tessra developers", nil, nil, nil)
       person_org = add("IFCPERSONANDORGANIZATION", person, org, nil)
-      app = add("IFCAPPLICATION", org, "0.8.6", "Tessra sample generator", "tessra-make-house")
+      version = File.read(File.expand_path("../VERSION", __dir__)).strip
+      app = add("IFCAPPLICATION", org, version, "Tessra sample generator", "tessra-make-house")
       @owner = add("IFCOWNERHISTORY", person_org, app, nil, Enum.new("ADDED"), nil, nil, nil, 1_700_000_000)
 
       mm = add("IFCSIUNIT", DERIVED, Enum.new("LENGTHUNIT"), Enum.new("MILLI"), Enum.new("METRE"))

@@ -433,13 +433,15 @@ module ExpressTables
         end
         known = ch.all? { |n| @entities[n].order_known }
         entity_rows[i][:all_first] = flat.size
-        if known
-          ch.each do |n|
-            @entities[n].attributes.each do |a|
-              r = attr_index[[n, a.name]]
-              flat << (derived.include?(r) ? (r | 0x8000) : r)
-            end
+        # Positions are established down to the first type of the chain
+        # whose own order is open, and through that type's listed
+        # attributes (an established first part of its own).
+        ch.each do |n|
+          @entities[n].attributes.each do |a|
+            r = attr_index[[n, a.name]]
+            flat << (derived.include?(r) ? (r | 0x8000) : r)
           end
+          break unless @entities[n].order_known
         end
         entity_rows[i][:all_count] = flat.size - entity_rows[i][:all_first]
         entity_rows[i][:known] = known
@@ -547,9 +549,29 @@ module ExpressTables
 
   # ---------------------------------------------------------------- IFC 2.0
 
+  # The own attributes of an IFC 2.0 type whose order is not fully
+  # established but whose first positions are: the leading single names of
+  # the order seen in the sample (a nested list is a group the sample cannot
+  # order) and the names a documentation excerpt gives before it breaks off,
+  # as far as the two agree.
+  def self.ifc20_established_prefix(rec)
+    sample = (rec["sample_order"] || []).take_while { |a| a.is_a?(String) }
+    doc = rec["doc_prefix"] || []
+    return doc if sample.empty?
+    return sample if doc.empty?
+
+    longer, shorter = sample.size >= doc.size ? [sample, doc] : [doc, sample]
+    return longer if longer.take(shorter.size) == shorter
+
+    sample.zip(doc).take_while { |a, b| a == b }.map(&:first)
+  end
+
   # The IFC 2.0 record lists, per entity type, the own attributes in
-  # positional order only where that order is established. A type exposes
-  # attributes only when its order and that of every supertype are known.
+  # positional order only where that order is established. A type with a
+  # fully established order (its own and its supertypes') exposes all its
+  # attributes; any other type exposes those of its positions that are
+  # established: its supertypes' down to the first whose order is open, and
+  # that type's established first positions (see emit).
   def self.ifc20_model(json_path)
     data = JSON.parse(File.read(json_path))
     ents = data.fetch("entities")
@@ -559,7 +581,7 @@ module ExpressTables
       supertype = nil if supertype == "Entity"
       order = rec["order"]
       types = rec["types"] || {}
-      attrs = (order || []).map do |attr|
+      attrs = (order || ifc20_established_prefix(rec)).map do |attr|
         text = types[attr]
         optional = false
         expr =

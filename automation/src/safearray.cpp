@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "safearray_types.h"
 #include "tessra/automation.h"
 
 size_t safearray_element_size(VARTYPE vt) {

@@ -2,7 +2,6 @@
 // and its SAFEARRAY; by-reference values point at storage someone else owns.
 #include <cstring>
 
-#include "safearray_types.h"
 #include "tessra/automation.h"
 
 namespace {

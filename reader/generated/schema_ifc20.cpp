@@ -40,7 +40,15 @@ const char kStrings[] =
     "DeletingApplication\0"
     "Transactions\0"
     "RefDirection\0"
+    "Corner\0"
+    "BuildingReference\0"
+    "BuildingName\0"
+    "calcTotalHeight\0"
+    "calcSiteCoverage\0"
+    "calcTotalVolume\0"
     "HasMaterial\0"
+    "BuildingStoreyReference\0"
+    "BuildingStoreyName\0"
     "DayComponent\0"
     "MonthComponent\0"
     "YearComponent\0"
@@ -101,6 +109,8 @@ const char kStrings[] =
     "SecondComponent\0"
     "Zone\0"
     "DaylightSavingOffset\0"
+    "MaterialName\0"
+    "MaterialClassification\0"
     "Material\0"
     "OffsetFromMLSBase\0"
     "LayerThickness\0"
@@ -119,6 +129,8 @@ const char kStrings[] =
     "ApplicationId\0"
     "OwnerDescriptor\0"
     "AuditTrail\0"
+    "FamilyName\0"
+    "GivenName\0"
     "ThePerson\0"
     "TheOrganization\0"
     "Roles\0"
@@ -144,6 +156,10 @@ const char kStrings[] =
     "Label\0"
     "Items\0"
     "ValueComponent\0"
+    "RefLatitude\0"
+    "RefLongitude\0"
+    "RefElevation\0"
+    "TrueNorth\0"
     "Prefix\0"
     "SweptArea\0"
     "Rows\0"
@@ -446,6 +462,8 @@ const char kStrings[] =
     "LIST [0:?] OF STRING\0"
     "IfcTimeStamp\0"
     "LIST [0:?] OF IfcTransaction\0"
+    "IfcLengthMeasure\0"
+    "IfcAreaMeasure\0"
     "IfcDayInMonthNumber\0"
     "IfcMonthInYearNumber\0"
     "IfcYearNumber\0"
@@ -455,7 +473,6 @@ const char kStrings[] =
     "IfcReferencePointSelect\0"
     "IfcReferenceCurveSelect\0"
     "LIST [0:3] OF IfcReferenceCurveSelect\0"
-    "IfcLengthMeasure\0"
     "LIST [0:3] OF IfcLengthMeasure\0"
     "IfcHourInDay\0"
     "IfcMinuteInHour\0"
@@ -475,296 +492,296 @@ const char kStrings[] =
     "LIST [1:?] OF IfcTableRow\0";
 
 const EntityRow kEntities[] = {
-    {1975, 47, 0, 0, 0, 0, 0, 0},  // 0 Ifc2DCompositeCurve
-    {1995, 151, 0, 0, 0, 0, 0, 1},  // 1 IfcActor
-    {2004, 65535, 2, 0, 2, 0, 2, 2},  // 2 IfcActorRole
-    {2017, 82, 0, 2, 0, 2, 0, 3},  // 3 IfcActuator
-    {2029, 65535, 2, 2, 13, 2, 13, 4},  // 4 IfcAddress
-    {2040, 109, 0, 15, 0, 15, 0, 5},  // 5 IfcAirTerminalBox
-    {2058, 65535, 2, 15, 4, 15, 4, 6},  // 6 IfcApplication
-    {2073, 59, 0, 19, 0, 19, 0, 7},  // 7 IfcApproval
-    {2085, 15, 0, 19, 0, 19, 0, 8},  // 8 IfcArbitraryProfileDef
-    {2108, 12, 0, 19, 0, 19, 0, 9},  // 9 IfcAttDrivenClippedExtrudedSolid
-    {2141, 17, 0, 19, 0, 19, 0, 10},  // 10 IfcAttDrivenClippedRevolvedSolid
-    {2174, 102, 2, 19, 2, 19, 5, 11},  // 11 IfcAttDrivenExtrudedSegment
-    {2202, 253, 2, 21, 1, 24, 1, 12},  // 12 IfcAttDrivenExtrudedSolid
-    {2228, 11, 0, 22, 0, 25, 0, 13},  // 13 IfcAttDrivenMorphedExtrudedSegment
-    {2263, 16, 0, 22, 0, 25, 0, 14},  // 14 IfcAttDrivenMorphedRevolvedSegment
-    {2298, 65535, 2, 22, 2, 25, 2, 15},  // 15 IfcAttDrivenProfileDef
-    {2321, 241, 0, 24, 0, 27, 0, 16},  // 16 IfcAttDrivenRevolvedSegment
-    {2349, 253, 0, 24, 0, 27, 0, 17},  // 17 IfcAttDrivenRevolvedSolid
-    {2375, 11, 0, 24, 0, 27, 0, 18},  // 18 IfcAttDrivenTaperedExtrudedSegment
-    {2410, 16, 0, 24, 0, 27, 0, 19},  // 19 IfcAttDrivenTaperedRevolvedSegment
-    {2445, 65535, 2, 24, 7, 27, 7, 20},  // 20 IfcAuditTrail
-    {2459, 168, 0, 31, 0, 34, 0, 21},  // 21 IfcAxis1Placement
-    {2477, 168, 2, 31, 1, 34, 2, 22},  // 22 IfcAxis2Placement2D
-    {2497, 168, 0, 32, 0, 36, 0, 23},  // 23 IfcAxis2Placement3D
-    {2517, 31, 0, 32, 0, 36, 0, 24},  // 24 IfcBeam
-    {2525, 117, 0, 32, 0, 36, 0, 25},  // 25 IfcBooleanResult
-    {2542, 72, 2, 32, 0, 36, 0, 26},  // 26 IfcBoundedCurve
-    {2558, 117, 0, 32, 0, 36, 0, 27},  // 27 IfcBoundingBox
-    {2573, 122, 0, 32, 0, 36, 0, 28},  // 28 IfcBoxedHalfSpace
-    {2591, 66, 0, 32, 0, 36, 0, 29},  // 29 IfcBudget
-    {2601, 177, 0, 32, 0, 36, 0, 30},  // 30 IfcBuilding
-    {2613, 95, 2, 32, 1, 36, 9, 31},  // 31 IfcBuildingElement
-    {2632, 177, 0, 33, 0, 45, 0, 32},  // 32 IfcBuildingStorey
-    {2650, 31, 2, 33, 0, 45, 9, 33},  // 33 IfcBuiltIn
-    {2661, 33, 0, 33, 0, 54, 0, 34},  // 34 IfcBuiltInAccessory
-    {2681, 33, 0, 33, 0, 54, 0, 35},  // 35 IfcCabinet
-    {2692, 65535, 2, 33, 3, 54, 3, 36},  // 36 IfcCalendarDate
-    {2708, 172, 2, 36, 1, 57, 1, 37},  // 37 IfcCartesianPoint
-    {2726, 183, 0, 37, 0, 58, 0, 38},  // 38 IfcChangeOrder
-    {2741, 49, 0, 37, 0, 58, 0, 39},  // 39 IfcCircle
-    {2751, 15, 2, 37, 1, 58, 3, 40},  // 40 IfcCircleProfileDef
-    {2771, 65535, 2, 38, 5, 61, 5, 41},  // 41 IfcClassification
-    {2789, 65535, 2, 43, 2, 66, 2, 42},  // 42 IfcClassificationList
-    {2811, 65535, 0, 45, 0, 68, 0, 43},  // 43 IfcClassificationNotation
-    {2837, 50, 0, 45, 0, 68, 0, 44},  // 44 IfcClosedShell
-    {2852, 59, 0, 45, 0, 68, 0, 45},  // 45 IfcCMDocPackage
-    {2868, 31, 0, 45, 0, 68, 0, 46},  // 46 IfcColumn
-    {2878, 26, 0, 45, 0, 68, 0, 47},  // 47 IfcCompositeCurve
-    {2896, 117, 0, 45, 0, 68, 0, 48},  // 48 IfcCompositeCurveSegment
-    {2921, 72, 0, 45, 0, 68, 0, 49},  // 49 IfcConic
-    {2930, 269, 0, 45, 0, 68, 0, 50},  // 50 IfcConnectedFaceSet
-    {2950, 59, 0, 45, 0, 68, 0, 51},  // 51 IfcConnectionGeometry
-    {2972, 132, 2, 45, 1, 68, 6, 52},  // 52 IfcConstrainedPlacement
-    {2996, 59, 0, 46, 0, 74, 0, 53},  // 53 IfcConstraint
-    {3010, 169, 2, 46, 3, 74, 6, 54},  // 54 IfcConstraintRelIntersection
-    {3039, 240, 0, 49, 0, 80, 0, 55},  // 55 IfcConstructionEquipmentResource
-    {3072, 240, 0, 49, 0, 80, 0, 56},  // 56 IfcConstructionMaterialResource
-    {3104, 177, 0, 49, 0, 80, 0, 57},  // 57 IfcConstructionZoneAggregationProduct
-    {3142, 149, 0, 49, 0, 80, 0, 58},  // 58 IfcContextDependentUnit
-    {3166, 151, 0, 49, 0, 80, 0, 59},  // 59 IfcControl
-    {3177, 82, 0, 49, 0, 80, 0, 60},  // 60 IfcController
-    {3191, 149, 0, 49, 0, 80, 0, 61},  // 61 IfcConversionBasedUnit
-    {3214, 65535, 2, 49, 3, 80, 3, 62},  // 62 IfcCoordinatedUniversalTimeOffset
-    {3248, 65535, 0, 52, 0, 83, 0, 63},  // 63 IfcCost
-    {3256, 59, 0, 52, 0, 83, 0, 64},  // 64 IfcCostElement
-    {3271, 65535, 0, 52, 0, 83, 0, 65},  // 65 IfcCostModifier
-    {3287, 59, 0, 52, 0, 83, 0, 66},  // 66 IfcCostSchedule
-    {3303, 33, 0, 52, 0, 83, 0, 67},  // 67 IfcCounterOrShelf
-    {3321, 31, 0, 52, 0, 83, 0, 68},  // 68 IfcCovering
-    {3333, 240, 0, 52, 0, 83, 0, 69},  // 69 IfcCrewResource
-    {3349, 253, 0, 52, 0, 83, 0, 70},  // 70 IfcCsgSolid
-    {3361, 31, 2, 52, 0, 83, 9, 71},  // 71 IfcCurtainWall
-    {3376, 117, 2, 52, 0, 92, 0, 72},  // 72 IfcCurve
-    {3385, 263, 0, 52, 0, 92, 0, 73},  // 73 IfcCurveBoundedPlane
-    {3406, 109, 0, 52, 0, 92, 0, 74},  // 74 IfcDamper
-    {3416, 65535, 2, 52, 2, 92, 2, 75},  // 75 IfcDateAndTime
-    {3431, 65535, 0, 54, 0, 94, 0, 76},  // 76 IfcDerivedUnit
-    {3446, 65535, 0, 54, 0, 94, 0, 77},  // 77 IfcDerivedUnitElement
-    {3468, 148, 2, 54, 2, 94, 5, 78},  // 78 IfcDesignGrid
-    {3482, 65535, 0, 56, 0, 99, 0, 79},  // 79 IfcDimensionalExponents
-    {3506, 117, 2, 56, 1, 99, 1, 80},  // 80 IfcDirection
-    {3519, 31, 0, 57, 0, 100, 0, 81},  // 81 IfcDiscreteElement
-    {3538, 83, 0, 57, 0, 100, 0, 82},  // 82 IfcDistributionControlElement
-    {3568, 31, 2, 57, 0, 100, 9, 83},  // 83 IfcDistributionElement
-    {3591, 83, 0, 57, 0, 109, 0, 84},  // 84 IfcDistributionFlowElement
-    {3618, 59, 0, 57, 0, 109, 0, 85},  // 85 IfcDistributionPortGeometry
-    {3646, 65535, 2, 57, 14, 109, 14, 86},  // 86 IfcDocumentReference
-    {3667, 65535, 2, 71, 3, 123, 3, 87},  // 87 IfcDocumentType
-    {3683, 31, 2, 74, 0, 126, 9, 88},  // 88 IfcDoor
-    {3691, 31, 2, 74, 0, 135, 9, 89},  // 89 IfcDoorLining
-    {3705, 31, 0, 74, 0, 144, 0, 90},  // 90 IfcDoorPanel
-    {3718, 269, 0, 74, 0, 144, 0, 91},  // 91 IfcEdge
-    {3726, 31, 0, 74, 0, 144, 0, 92},  // 92 IfcElectricalAppliance
-    {3749, 185, 0, 74, 0, 144, 0, 93},  // 93 IfcElectricalCharacteristics
-    {3778, 84, 0, 74, 0, 144, 0, 94},  // 94 IfcElectricalFixture
-    {3799, 177, 2, 74, 0, 144, 8, 95},  // 95 IfcElement
-    {3810, 263, 0, 74, 0, 152, 0, 96},  // 96 IfcElementarySurface
-    {3831, 49, 0, 74, 0, 152, 0, 97},  // 97 IfcEllipse
-    {3842, 184, 2, 74, 2, 152, 3, 98},  // 98 IfcEnumeratedProperty
-    {3864, 65535, 2, 76, 2, 155, 2, 99},  // 99 IfcEnumeration
-    {3879, 31, 0, 78, 0, 157, 0, 100},  // 100 IfcEquipment
-    {3892, 187, 2, 78, 1, 157, 6, 101},  // 101 IfcExtensionPropertySet
-    {3916, 264, 2, 79, 2, 163, 3, 102},  // 102 IfcExtrudedAreaSolid
-    {3937, 269, 0, 81, 0, 166, 0, 103},  // 103 IfcFace
-    {3945, 269, 0, 81, 0, 166, 0, 104},  // 104 IfcFaceBound
-    {3958, 104, 0, 81, 0, 166, 0, 105},  // 105 IfcFaceOuterBound
-    {3976, 136, 0, 81, 0, 166, 0, 106},  // 106 IfcFacetedBrep
-    {3991, 136, 0, 81, 0, 166, 0, 107},  // 107 IfcFacetedBrepWithVoids
-    {4015, 254, 0, 81, 6, 166, 0, 108},  // 108 IfcFireCompartment
-    {4034, 84, 0, 87, 0, 166, 0, 109},  // 109 IfcFlowController
-    {4052, 84, 0, 87, 0, 166, 0, 110},  // 110 IfcFlowEquipment
-    {4069, 84, 0, 87, 0, 166, 0, 111},  // 111 IfcFlowFitting
-    {4084, 84, 0, 87, 0, 166, 0, 112},  // 112 IfcFlowSegment
-    {4099, 84, 0, 87, 0, 166, 0, 113},  // 113 IfcFlowTerminal
-    {4115, 31, 0, 87, 0, 166, 0, 114},  // 114 IfcFurniture
-    {4128, 59, 0, 87, 0, 166, 0, 115},  // 115 IfcFurnitureModel
-    {4146, 239, 2, 87, 2, 166, 5, 116},  // 116 IfcGeometricRepresentationContext
-    {4180, 65535, 2, 89, 0, 171, 0, 117},  // 117 IfcGeometricRepresentationItem
-    {4211, 148, 0, 89, 0, 171, 0, 118},  // 118 IfcGridAxis
-    {4223, 148, 0, 89, 0, 171, 0, 119},  // 119 IfcGridIntersection
-    {4243, 148, 0, 89, 0, 171, 0, 120},  // 120 IfcGridLevel
-    {4256, 151, 0, 89, 0, 171, 0, 121},  // 121 IfcGroup
-    {4265, 117, 0, 89, 0, 171, 0, 122},  // 122 IfcHalfSpaceSolid
-    {4283, 121, 0, 89, 0, 171, 0, 123},  // 123 IfcInventory
-    {4296, 240, 0, 89, 0, 171, 0, 124},  // 124 IfcLaborResource
-    {4313, 252, 0, 89, 0, 171, 0, 125},  // 125 IfcLanding
-    {4324, 65535, 0, 89, 0, 171, 0, 126},  // 126 IfcLibrary
-    {4335, 184, 0, 89, 0, 171, 0, 127},  // 127 IfcLibraryReference
-    {4355, 94, 0, 89, 0, 171, 0, 128},  // 128 IfcLightFixture
-    {4371, 148, 0, 89, 0, 171, 0, 129},  // 129 IfcLightSource
-    {4386, 72, 0, 89, 0, 171, 0, 130},  // 130 IfcLine
-    {4394, 51, 0, 89, 0, 171, 0, 131},  // 131 IfcLineConnectionGeometry
-    {4420, 148, 2, 89, 2, 171, 5, 132},  // 132 IfcLocalPlacement
-    {4438, 65535, 2, 91, 5, 176, 5, 133},  // 133 IfcLocalTime
-    {4451, 59, 0, 96, 0, 181, 0, 134},  // 134 IfcMaintenanceRecord
-    {4472, 59, 0, 96, 0, 181, 0, 135},  // 135 IfcMaintenanceType
-    {4491, 253, 0, 96, 0, 181, 0, 136},  // 136 IfcManifoldSolidBrep
-    {4512, 185, 0, 96, 0, 181, 0, 137},  // 137 IfcManufactureInformation
-    {4538, 65535, 0, 96, 0, 181, 0, 138},  // 138 IfcMaterial
-    {4550, 65535, 0, 96, 0, 181, 0, 139},  // 139 IfcMaterialFinish
-    {4568, 65535, 2, 96, 3, 181, 3, 140},  // 140 IfcMaterialLayer
-    {4585, 65535, 2, 99, 2, 184, 2, 141},  // 141 IfcMaterialLayerSet
-    {4605, 65535, 2, 101, 3, 186, 3, 142},  // 142 IfcMaterialLayerSetUsage
-    {4630, 65535, 0, 104, 0, 189, 0, 143},  // 143 IfcMaterialList
-    {4646, 65535, 0, 104, 0, 189, 0, 144},  // 144 IfcMeasureWithUnit
-    {4665, 53, 0, 104, 0, 189, 0, 145},  // 145 IfcMetric
-    {4675, 145, 0, 104, 0, 189, 0, 146},  // 146 IfcMetricBenchmark
-    {4694, 185, 0, 104, 0, 189, 0, 147},  // 147 IfcMetricValue
-    {4709, 243, 2, 104, 0, 189, 3, 148},  // 148 IfcModelingAid
-    {4724, 65535, 2, 104, 2, 192, 2, 149},  // 149 IfcNamedUnit
-    {4737, 65535, 0, 106, 0, 194, 0, 150},  // 150 IfcNotationFacet
-    {4754, 243, 2, 106, 2, 194, 5, 151},  // 151 IfcObject
-    {4764, 53, 0, 108, 0, 199, 0, 152},  // 152 IfcObjective
-    {4777, 184, 0, 108, 0, 199, 0, 153},  // 153 IfcObjectReference
-    {4796, 185, 0, 108, 0, 199, 0, 154},  // 154 IfcOccupancyNumber
-    {4815, 59, 0, 108, 0, 199, 0, 155},  // 155 IfcOccupancySchedule
-    {4836, 59, 0, 108, 0, 199, 0, 156},  // 156 IfcOccupancyScheduleElement
-    {4864, 176, 0, 108, 0, 199, 0, 157},  // 157 IfcOccupancyTask
-    {4881, 1, 0, 108, 0, 199, 0, 158},  // 158 IfcOccupant
-    {4893, 95, 0, 108, 0, 199, 0, 159},  // 159 IfcOpeningElement
-    {4911, 65535, 0, 108, 0, 199, 0, 160},  // 160 IfcOrganization
-    {4927, 91, 0, 108, 0, 199, 0, 161},  // 161 IfcOrientedEdge
-    {4943, 65535, 2, 108, 6, 199, 6, 162},  // 162 IfcOwnerHistory
-    {4959, 269, 0, 114, 0, 205, 0, 163},  // 163 IfcPath
-    {4967, 31, 0, 114, 0, 205, 0, 164},  // 164 IfcPermeableCovering
-    {4988, 65535, 0, 114, 0, 205, 0, 165},  // 165 IfcPerson
-    {4998, 65535, 2, 114, 3, 205, 3, 166},  // 166 IfcPersonAndOrganization
-    {5023, 148, 0, 117, 0, 208, 0, 167},  // 167 IfcPhotometricOutputSpace
-    {5049, 117, 2, 117, 1, 208, 1, 168},  // 168 IfcPlacement
-    {5062, 148, 2, 118, 0, 209, 3, 169},  // 169 IfcPlacementConstraint
-    {5085, 96, 0, 118, 0, 212, 0, 170},  // 170 IfcPlane
-    {5094, 84, 0, 118, 0, 212, 0, 171},  // 171 IfcPlumbingFixture
-    {5113, 117, 2, 118, 0, 212, 0, 172},  // 172 IfcPoint
-    {5122, 51, 0, 118, 0, 212, 0, 173},  // 173 IfcPointConnectionGeometry
-    {5149, 26, 0, 118, 0, 212, 0, 174},  // 174 IfcPolyline
-    {5161, 117, 0, 118, 0, 212, 0, 175},  // 175 IfcPolyLoop
-    {5173, 151, 0, 118, 0, 212, 0, 176},  // 176 IfcProcess
-    {5184, 151, 2, 118, 3, 212, 8, 177},  // 177 IfcProduct
-    {5195, 180, 2, 121, 1, 220, 5, 178},  // 178 IfcProductDefinitionShape
-    {5221, 180, 2, 122, 1, 225, 5, 179},  // 179 IfcProductDefinitionTopology
-    {5250, 65535, 2, 123, 4, 230, 4, 180},  // 180 IfcProductRepresentation
-    {5275, 240, 0, 127, 0, 234, 0, 181},  // 181 IfcProductResource
-    {5294, 151, 0, 127, 0, 234, 0, 182},  // 182 IfcProject
-    {5305, 59, 0, 127, 0, 234, 0, 183},  // 183 IfcProjectOrder
-    {5321, 65535, 2, 127, 1, 234, 1, 184},  // 184 IfcProperty
-    {5333, 243, 2, 128, 0, 235, 3, 185},  // 185 IfcPropertyDefinition
-    {5355, 184, 0, 128, 0, 238, 0, 186},  // 186 IfcPropertyList
-    {5371, 185, 2, 128, 2, 238, 5, 187},  // 187 IfcPropertySet
-    {5386, 151, 0, 130, 0, 243, 0, 188},  // 188 IfcProxy
-    {5395, 183, 0, 130, 0, 243, 0, 189},  // 189 IfcPurchaseOrder
-    {5412, 31, 0, 130, 0, 243, 0, 190},  // 190 IfcRailing
-    {5423, 31, 0, 130, 0, 243, 0, 191},  // 191 IfcRamp
-    {5431, 31, 0, 130, 0, 243, 0, 192},  // 192 IfcRampFlight
-    {5445, 15, 0, 130, 0, 243, 0, 193},  // 193 IfcRectangleProfileDef
-    {5468, 195, 0, 130, 0, 243, 0, 194},  // 194 IfcReferenceCurve
-    {5486, 148, 0, 130, 0, 243, 0, 195},  // 195 IfcReferenceGeometryAid
-    {5510, 195, 0, 130, 0, 243, 0, 196},  // 196 IfcReferencePoint
-    {5528, 195, 0, 130, 0, 243, 0, 197},  // 197 IfcReferenceSurface
-    {5548, 207, 0, 130, 0, 243, 0, 198},  // 198 IfcRelActsUpon
-    {5563, 207, 0, 130, 0, 243, 0, 199},  // 199 IfcRelAdjacencyReq
-    {5582, 207, 0, 130, 0, 243, 0, 200},  // 200 IfcRelAggregatesConstraints
-    {5610, 207, 0, 130, 0, 243, 0, 201},  // 201 IfcRelAggregatesCrewResources
-    {5640, 207, 0, 130, 0, 243, 0, 202},  // 202 IfcRelAssemblesElements
-    {5664, 207, 0, 130, 0, 243, 0, 203},  // 203 IfcRelAssemblesSpaces
-    {5686, 214, 0, 130, 0, 243, 0, 204},  // 204 IfcRelAssignsApprovals
-    {5709, 207, 0, 130, 3, 243, 0, 205},  // 205 IfcRelAssignsProperties
-    {5733, 205, 0, 133, 0, 243, 0, 206},  // 206 IfcRelAssignsTypedProperties
-    {5762, 243, 0, 133, 0, 243, 0, 207},  // 207 IfcRelationship
-    {5778, 207, 0, 133, 0, 243, 0, 208},  // 208 IfcRelAttachesElements
-    {5801, 207, 0, 133, 0, 243, 0, 209},  // 209 IfcRelAttachesToBoundaries
-    {5828, 207, 0, 133, 0, 243, 0, 210},  // 210 IfcRelConnectsElements
-    {5851, 210, 0, 133, 0, 243, 0, 211},  // 211 IfcRelConnectsPathElements
-    {5878, 207, 0, 133, 0, 243, 0, 212},  // 212 IfcRelConnectsPorts
-    {5898, 207, 0, 133, 4, 243, 0, 213},  // 213 IfcRelContains
-    {5913, 207, 0, 137, 0, 243, 0, 214},  // 214 IfcRelControls
-    {5928, 214, 0, 137, 0, 243, 0, 215},  // 215 IfcRelControlsMaintenance
-    {5954, 214, 0, 137, 0, 243, 0, 216},  // 216 IfcRelCostsObjects
-    {5973, 207, 0, 137, 0, 243, 0, 217},  // 217 IfcRelCoversBldgElements
-    {5998, 207, 0, 137, 0, 243, 0, 218},  // 218 IfcRelFillsElement
-    {6017, 207, 0, 137, 0, 243, 0, 219},  // 219 IfcRelGroups
-    {6030, 210, 0, 137, 0, 243, 0, 220},  // 220 IfcRelJoinsElements
-    {6050, 207, 0, 137, 0, 243, 0, 221},  // 221 IfcRelNests
-    {6062, 221, 0, 137, 0, 243, 0, 222},  // 222 IfcRelNestsCostElements
-    {6086, 221, 0, 137, 0, 243, 0, 223},  // 223 IfcRelNestsCostSchedules
-    {6111, 221, 0, 137, 0, 243, 0, 224},  // 224 IfcRelNestsOccupancyScheduleElements
-    {6148, 221, 0, 137, 0, 243, 0, 225},  // 225 IfcRelNestsOccupancySchedules
-    {6178, 221, 0, 137, 1, 243, 0, 226},  // 226 IfcRelNestsProcesses
-    {6199, 221, 0, 138, 0, 243, 0, 227},  // 227 IfcRelNestsWorkScheduleElements
-    {6231, 221, 0, 138, 0, 243, 0, 228},  // 228 IfcRelNestsWorkSchedules
-    {6256, 198, 0, 138, 0, 243, 0, 229},  // 229 IfcRelOccupiesSpaces
-    {6277, 207, 0, 138, 0, 243, 0, 230},  // 230 IfcRelProcessOperatesOn
-    {6301, 214, 0, 138, 0, 243, 0, 231},  // 231 IfcRelRelatesConstraints
-    {6326, 207, 0, 138, 0, 243, 0, 232},  // 232 IfcRelSeparatesSpaces
-    {6348, 207, 0, 138, 0, 243, 0, 233},  // 233 IfcRelSequence
-    {6363, 207, 0, 138, 0, 243, 0, 234},  // 234 IfcRelServicesBuildings
-    {6387, 207, 0, 138, 0, 243, 0, 235},  // 235 IfcRelUsesResource
-    {6406, 207, 0, 138, 0, 243, 0, 236},  // 236 IfcRelVoidsElement
-    {6425, 207, 0, 138, 0, 243, 0, 237},  // 237 IfcRelWorkInteraction
-    {6447, 65535, 2, 138, 3, 243, 3, 238},  // 238 IfcRepresentation
-    {6465, 65535, 2, 141, 3, 246, 3, 239},  // 239 IfcRepresentationContext
-    {6490, 151, 0, 144, 0, 249, 0, 240},  // 240 IfcResource
-    {6502, 264, 0, 144, 0, 249, 0, 241},  // 241 IfcRevolvedAreaSolid
-    {6523, 31, 0, 144, 0, 249, 0, 242},  // 242 IfcRoof
-    {6531, 65535, 2, 144, 3, 249, 3, 243},  // 243 IfcRoot
-    {6539, 59, 0, 147, 0, 252, 0, 244},  // 244 IfcScheduleTimeControl
-    {6562, 82, 0, 147, 0, 252, 0, 245},  // 245 IfcSensor
-    {6572, 65535, 0, 147, 0, 252, 0, 246},  // 246 IfcShapeAspect
-    {6587, 238, 2, 147, 1, 252, 4, 247},  // 247 IfcShapeRepresentation
-    {6610, 184, 2, 148, 1, 256, 2, 248},  // 248 IfcSimpleProperty
-    {6628, 184, 0, 149, 0, 258, 0, 249},  // 249 IfcSimplePropertyWithUnit
-    {6654, 177, 0, 149, 0, 258, 0, 250},  // 250 IfcSite
-    {6662, 149, 2, 149, 2, 258, 4, 251},  // 251 IfcSiUnit
-    {6672, 31, 0, 151, 0, 262, 0, 252},  // 252 IfcSlab
-    {6680, 117, 2, 151, 0, 262, 0, 253},  // 253 IfcSolidModel
-    {6694, 259, 0, 151, 0, 262, 0, 254},  // 254 IfcSpace
-    {6703, 259, 0, 151, 0, 262, 0, 255},  // 255 IfcSpaceBoundary
-    {6720, 59, 0, 151, 0, 262, 0, 256},  // 256 IfcSpaceProgram
-    {6736, 121, 0, 151, 0, 262, 0, 257},  // 257 IfcSpaceProgramGroup
-    {6757, 185, 0, 151, 0, 262, 0, 258},  // 258 IfcSpaceUseCase
-    {6773, 177, 2, 151, 0, 262, 8, 259},  // 259 IfcSpatialElement
-    {6791, 31, 0, 151, 0, 270, 0, 260},  // 260 IfcStair
-    {6800, 31, 0, 151, 0, 270, 0, 261},  // 261 IfcStairFlight
-    {6815, 240, 0, 151, 0, 270, 0, 262},  // 262 IfcSubcontractResource
-    {6838, 117, 2, 151, 0, 270, 0, 263},  // 263 IfcSurface
-    {6849, 253, 2, 151, 1, 270, 1, 264},  // 264 IfcSweptAreaSolid
-    {6867, 121, 0, 152, 0, 271, 0, 265},  // 265 IfcSystem
-    {6877, 31, 0, 152, 0, 271, 0, 266},  // 266 IfcSystemFurnitureElement
-    {6903, 65535, 2, 152, 3, 271, 3, 267},  // 267 IfcTable
-    {6912, 65535, 0, 155, 0, 274, 0, 268},  // 268 IfcTableRow
-    {6924, 65535, 2, 155, 0, 274, 0, 269},  // 269 IfcTopologicalRepresentationItem
-    {6957, 238, 0, 155, 0, 274, 0, 270},  // 270 IfcTopologyRepresentation
-    {6983, 65535, 0, 155, 0, 274, 0, 271},  // 271 IfcTransaction
-    {6998, 15, 0, 155, 0, 274, 0, 272},  // 272 IfcTrapeziumProfileDef
-    {7021, 26, 0, 155, 0, 274, 0, 273},  // 273 IfcTrimmedCurve
-    {7037, 65535, 2, 155, 1, 274, 1, 274},  // 274 IfcUnitAssignment
-    {7055, 109, 0, 156, 0, 275, 0, 275},  // 275 IfcValve
-    {7064, 117, 0, 156, 0, 275, 0, 276},  // 276 IfcVector
-    {7074, 269, 2, 156, 0, 275, 0, 277},  // 277 IfcVertex
-    {7084, 31, 0, 156, 0, 275, 0, 278},  // 278 IfcVisualScreen
-    {7100, 31, 2, 156, 3, 275, 12, 279},  // 279 IfcWall
-    {7108, 31, 2, 159, 0, 287, 9, 280},  // 280 IfcWindow
-    {7118, 31, 2, 159, 0, 296, 9, 281},  // 281 IfcWindowLining
-    {7134, 31, 0, 159, 0, 305, 0, 282},  // 282 IfcWindowPanel
-    {7149, 183, 0, 159, 0, 305, 0, 283},  // 283 IfcWorkOrder
-    {7162, 59, 0, 159, 0, 305, 0, 284},  // 284 IfcWorkPlan
-    {7174, 59, 0, 159, 0, 305, 0, 285},  // 285 IfcWorkSchedule
-    {7190, 59, 0, 159, 0, 305, 0, 286},  // 286 IfcWorkScheduleElement
-    {7213, 254, 0, 159, 0, 305, 0, 287},  // 287 IfcWorkstation
-    {7228, 176, 0, 159, 0, 305, 0, 288},  // 288 IfcWorkTask
-    {7240, 121, 0, 159, 0, 305, 0, 289},  // 289 IfcZone
+    {2210, 47, 0, 0, 0, 0, 0, 0},  // 0 Ifc2DCompositeCurve
+    {2230, 151, 0, 0, 0, 0, 5, 1},  // 1 IfcActor
+    {2239, 65535, 2, 0, 2, 5, 2, 2},  // 2 IfcActorRole
+    {2252, 82, 0, 2, 0, 7, 9, 3},  // 3 IfcActuator
+    {2264, 65535, 2, 2, 13, 16, 13, 4},  // 4 IfcAddress
+    {2275, 109, 0, 15, 0, 29, 9, 5},  // 5 IfcAirTerminalBox
+    {2293, 65535, 2, 15, 4, 38, 4, 6},  // 6 IfcApplication
+    {2308, 59, 0, 19, 0, 42, 5, 7},  // 7 IfcApproval
+    {2320, 15, 0, 19, 0, 47, 2, 8},  // 8 IfcArbitraryProfileDef
+    {2343, 12, 0, 19, 0, 49, 1, 9},  // 9 IfcAttDrivenClippedExtrudedSolid
+    {2376, 17, 0, 19, 0, 50, 0, 10},  // 10 IfcAttDrivenClippedRevolvedSolid
+    {2409, 102, 2, 19, 2, 50, 5, 11},  // 11 IfcAttDrivenExtrudedSegment
+    {2437, 253, 2, 21, 1, 55, 1, 12},  // 12 IfcAttDrivenExtrudedSolid
+    {2463, 11, 0, 22, 0, 56, 5, 13},  // 13 IfcAttDrivenMorphedExtrudedSegment
+    {2498, 16, 0, 22, 0, 61, 1, 14},  // 14 IfcAttDrivenMorphedRevolvedSegment
+    {2533, 65535, 2, 22, 2, 62, 2, 15},  // 15 IfcAttDrivenProfileDef
+    {2556, 241, 0, 24, 0, 64, 1, 16},  // 16 IfcAttDrivenRevolvedSegment
+    {2584, 253, 0, 24, 0, 65, 0, 17},  // 17 IfcAttDrivenRevolvedSolid
+    {2610, 11, 0, 24, 0, 65, 5, 18},  // 18 IfcAttDrivenTaperedExtrudedSegment
+    {2645, 16, 0, 24, 0, 70, 1, 19},  // 19 IfcAttDrivenTaperedRevolvedSegment
+    {2680, 65535, 2, 24, 7, 71, 7, 20},  // 20 IfcAuditTrail
+    {2694, 168, 0, 31, 0, 78, 1, 21},  // 21 IfcAxis1Placement
+    {2712, 168, 2, 31, 1, 79, 2, 22},  // 22 IfcAxis2Placement2D
+    {2732, 168, 0, 32, 0, 81, 1, 23},  // 23 IfcAxis2Placement3D
+    {2752, 31, 0, 32, 0, 82, 9, 24},  // 24 IfcBeam
+    {2760, 117, 0, 32, 0, 91, 0, 25},  // 25 IfcBooleanResult
+    {2777, 72, 2, 32, 0, 91, 0, 26},  // 26 IfcBoundedCurve
+    {2793, 117, 0, 32, 1, 91, 1, 27},  // 27 IfcBoundingBox
+    {2808, 122, 0, 33, 0, 92, 0, 28},  // 28 IfcBoxedHalfSpace
+    {2826, 66, 0, 33, 0, 92, 5, 29},  // 29 IfcBudget
+    {2836, 177, 0, 33, 5, 97, 13, 30},  // 30 IfcBuilding
+    {2848, 95, 2, 38, 1, 110, 9, 31},  // 31 IfcBuildingElement
+    {2867, 177, 0, 39, 2, 119, 10, 32},  // 32 IfcBuildingStorey
+    {2885, 31, 2, 41, 0, 129, 9, 33},  // 33 IfcBuiltIn
+    {2896, 33, 0, 41, 0, 138, 9, 34},  // 34 IfcBuiltInAccessory
+    {2916, 33, 0, 41, 0, 147, 9, 35},  // 35 IfcCabinet
+    {2927, 65535, 2, 41, 3, 156, 3, 36},  // 36 IfcCalendarDate
+    {2943, 172, 2, 44, 1, 159, 1, 37},  // 37 IfcCartesianPoint
+    {2961, 183, 0, 45, 0, 160, 5, 38},  // 38 IfcChangeOrder
+    {2976, 49, 0, 45, 0, 165, 0, 39},  // 39 IfcCircle
+    {2986, 15, 2, 45, 1, 165, 3, 40},  // 40 IfcCircleProfileDef
+    {3006, 65535, 2, 46, 5, 168, 5, 41},  // 41 IfcClassification
+    {3024, 65535, 2, 51, 2, 173, 2, 42},  // 42 IfcClassificationList
+    {3046, 65535, 0, 53, 0, 175, 0, 43},  // 43 IfcClassificationNotation
+    {3072, 50, 0, 53, 0, 175, 0, 44},  // 44 IfcClosedShell
+    {3087, 59, 0, 53, 0, 175, 5, 45},  // 45 IfcCMDocPackage
+    {3103, 31, 0, 53, 0, 180, 9, 46},  // 46 IfcColumn
+    {3113, 26, 0, 53, 0, 189, 0, 47},  // 47 IfcCompositeCurve
+    {3131, 117, 0, 53, 0, 189, 0, 48},  // 48 IfcCompositeCurveSegment
+    {3156, 72, 0, 53, 0, 189, 0, 49},  // 49 IfcConic
+    {3165, 269, 0, 53, 0, 189, 0, 50},  // 50 IfcConnectedFaceSet
+    {3185, 59, 0, 53, 0, 189, 5, 51},  // 51 IfcConnectionGeometry
+    {3207, 132, 2, 53, 1, 194, 6, 52},  // 52 IfcConstrainedPlacement
+    {3231, 59, 0, 54, 0, 200, 5, 53},  // 53 IfcConstraint
+    {3245, 169, 2, 54, 3, 205, 6, 54},  // 54 IfcConstraintRelIntersection
+    {3274, 240, 0, 57, 0, 211, 5, 55},  // 55 IfcConstructionEquipmentResource
+    {3307, 240, 0, 57, 0, 216, 5, 56},  // 56 IfcConstructionMaterialResource
+    {3339, 177, 0, 57, 0, 221, 8, 57},  // 57 IfcConstructionZoneAggregationProduct
+    {3377, 149, 0, 57, 0, 229, 2, 58},  // 58 IfcContextDependentUnit
+    {3401, 151, 0, 57, 0, 231, 5, 59},  // 59 IfcControl
+    {3412, 82, 0, 57, 0, 236, 9, 60},  // 60 IfcController
+    {3426, 149, 0, 57, 0, 245, 2, 61},  // 61 IfcConversionBasedUnit
+    {3449, 65535, 2, 57, 3, 247, 3, 62},  // 62 IfcCoordinatedUniversalTimeOffset
+    {3483, 65535, 0, 60, 0, 250, 0, 63},  // 63 IfcCost
+    {3491, 59, 0, 60, 0, 250, 5, 64},  // 64 IfcCostElement
+    {3506, 65535, 0, 60, 0, 255, 0, 65},  // 65 IfcCostModifier
+    {3522, 59, 0, 60, 0, 255, 5, 66},  // 66 IfcCostSchedule
+    {3538, 33, 0, 60, 0, 260, 9, 67},  // 67 IfcCounterOrShelf
+    {3556, 31, 0, 60, 0, 269, 9, 68},  // 68 IfcCovering
+    {3568, 240, 0, 60, 0, 278, 5, 69},  // 69 IfcCrewResource
+    {3584, 253, 0, 60, 0, 283, 0, 70},  // 70 IfcCsgSolid
+    {3596, 31, 2, 60, 0, 283, 9, 71},  // 71 IfcCurtainWall
+    {3611, 117, 2, 60, 0, 292, 0, 72},  // 72 IfcCurve
+    {3620, 263, 0, 60, 0, 292, 0, 73},  // 73 IfcCurveBoundedPlane
+    {3641, 109, 0, 60, 0, 292, 9, 74},  // 74 IfcDamper
+    {3651, 65535, 2, 60, 2, 301, 2, 75},  // 75 IfcDateAndTime
+    {3666, 65535, 0, 62, 0, 303, 0, 76},  // 76 IfcDerivedUnit
+    {3681, 65535, 0, 62, 0, 303, 0, 77},  // 77 IfcDerivedUnitElement
+    {3703, 148, 2, 62, 2, 303, 5, 78},  // 78 IfcDesignGrid
+    {3717, 65535, 0, 64, 0, 308, 0, 79},  // 79 IfcDimensionalExponents
+    {3741, 117, 2, 64, 1, 308, 1, 80},  // 80 IfcDirection
+    {3754, 31, 0, 65, 0, 309, 9, 81},  // 81 IfcDiscreteElement
+    {3773, 83, 0, 65, 0, 318, 9, 82},  // 82 IfcDistributionControlElement
+    {3803, 31, 2, 65, 0, 327, 9, 83},  // 83 IfcDistributionElement
+    {3826, 83, 0, 65, 0, 336, 9, 84},  // 84 IfcDistributionFlowElement
+    {3853, 59, 0, 65, 0, 345, 5, 85},  // 85 IfcDistributionPortGeometry
+    {3881, 65535, 2, 65, 14, 350, 14, 86},  // 86 IfcDocumentReference
+    {3902, 65535, 2, 79, 3, 364, 3, 87},  // 87 IfcDocumentType
+    {3918, 31, 2, 82, 0, 367, 9, 88},  // 88 IfcDoor
+    {3926, 31, 2, 82, 0, 376, 9, 89},  // 89 IfcDoorLining
+    {3940, 31, 0, 82, 0, 385, 9, 90},  // 90 IfcDoorPanel
+    {3953, 269, 0, 82, 0, 394, 0, 91},  // 91 IfcEdge
+    {3961, 31, 0, 82, 0, 394, 9, 92},  // 92 IfcElectricalAppliance
+    {3984, 185, 0, 82, 0, 403, 3, 93},  // 93 IfcElectricalCharacteristics
+    {4013, 84, 0, 82, 0, 406, 9, 94},  // 94 IfcElectricalFixture
+    {4034, 177, 2, 82, 0, 415, 8, 95},  // 95 IfcElement
+    {4045, 263, 0, 82, 0, 423, 0, 96},  // 96 IfcElementarySurface
+    {4066, 49, 0, 82, 0, 423, 0, 97},  // 97 IfcEllipse
+    {4077, 184, 2, 82, 2, 423, 3, 98},  // 98 IfcEnumeratedProperty
+    {4099, 65535, 2, 84, 2, 426, 2, 99},  // 99 IfcEnumeration
+    {4114, 31, 0, 86, 0, 428, 9, 100},  // 100 IfcEquipment
+    {4127, 187, 2, 86, 1, 437, 6, 101},  // 101 IfcExtensionPropertySet
+    {4151, 264, 2, 87, 2, 443, 3, 102},  // 102 IfcExtrudedAreaSolid
+    {4172, 269, 0, 89, 0, 446, 0, 103},  // 103 IfcFace
+    {4180, 269, 0, 89, 0, 446, 0, 104},  // 104 IfcFaceBound
+    {4193, 104, 0, 89, 0, 446, 0, 105},  // 105 IfcFaceOuterBound
+    {4211, 136, 0, 89, 0, 446, 0, 106},  // 106 IfcFacetedBrep
+    {4226, 136, 0, 89, 0, 446, 0, 107},  // 107 IfcFacetedBrepWithVoids
+    {4250, 254, 0, 89, 6, 446, 8, 108},  // 108 IfcFireCompartment
+    {4269, 84, 0, 95, 0, 454, 9, 109},  // 109 IfcFlowController
+    {4287, 84, 0, 95, 0, 463, 9, 110},  // 110 IfcFlowEquipment
+    {4304, 84, 0, 95, 0, 472, 9, 111},  // 111 IfcFlowFitting
+    {4319, 84, 0, 95, 0, 481, 9, 112},  // 112 IfcFlowSegment
+    {4334, 84, 0, 95, 0, 490, 9, 113},  // 113 IfcFlowTerminal
+    {4350, 31, 0, 95, 0, 499, 9, 114},  // 114 IfcFurniture
+    {4363, 59, 0, 95, 0, 508, 5, 115},  // 115 IfcFurnitureModel
+    {4381, 239, 2, 95, 2, 513, 5, 116},  // 116 IfcGeometricRepresentationContext
+    {4415, 65535, 2, 97, 0, 518, 0, 117},  // 117 IfcGeometricRepresentationItem
+    {4446, 148, 0, 97, 0, 518, 3, 118},  // 118 IfcGridAxis
+    {4458, 148, 0, 97, 0, 521, 3, 119},  // 119 IfcGridIntersection
+    {4478, 148, 0, 97, 0, 524, 3, 120},  // 120 IfcGridLevel
+    {4491, 151, 0, 97, 0, 527, 5, 121},  // 121 IfcGroup
+    {4500, 117, 0, 97, 0, 532, 0, 122},  // 122 IfcHalfSpaceSolid
+    {4518, 121, 0, 97, 0, 532, 5, 123},  // 123 IfcInventory
+    {4531, 240, 0, 97, 0, 537, 5, 124},  // 124 IfcLaborResource
+    {4548, 252, 0, 97, 0, 542, 9, 125},  // 125 IfcLanding
+    {4559, 65535, 0, 97, 0, 551, 0, 126},  // 126 IfcLibrary
+    {4570, 184, 0, 97, 0, 551, 1, 127},  // 127 IfcLibraryReference
+    {4590, 94, 0, 97, 0, 552, 9, 128},  // 128 IfcLightFixture
+    {4606, 148, 0, 97, 0, 561, 3, 129},  // 129 IfcLightSource
+    {4621, 72, 0, 97, 0, 564, 0, 130},  // 130 IfcLine
+    {4629, 51, 0, 97, 0, 564, 5, 131},  // 131 IfcLineConnectionGeometry
+    {4655, 148, 2, 97, 2, 569, 5, 132},  // 132 IfcLocalPlacement
+    {4673, 65535, 2, 99, 5, 574, 5, 133},  // 133 IfcLocalTime
+    {4686, 59, 0, 104, 0, 579, 5, 134},  // 134 IfcMaintenanceRecord
+    {4707, 59, 0, 104, 0, 584, 5, 135},  // 135 IfcMaintenanceType
+    {4726, 253, 0, 104, 0, 589, 0, 136},  // 136 IfcManifoldSolidBrep
+    {4747, 185, 0, 104, 0, 589, 3, 137},  // 137 IfcManufactureInformation
+    {4773, 65535, 0, 104, 2, 592, 2, 138},  // 138 IfcMaterial
+    {4785, 65535, 0, 106, 0, 594, 0, 139},  // 139 IfcMaterialFinish
+    {4803, 65535, 2, 106, 3, 594, 3, 140},  // 140 IfcMaterialLayer
+    {4820, 65535, 2, 109, 2, 597, 2, 141},  // 141 IfcMaterialLayerSet
+    {4840, 65535, 2, 111, 3, 599, 3, 142},  // 142 IfcMaterialLayerSetUsage
+    {4865, 65535, 0, 114, 0, 602, 0, 143},  // 143 IfcMaterialList
+    {4881, 65535, 0, 114, 0, 602, 0, 144},  // 144 IfcMeasureWithUnit
+    {4900, 53, 0, 114, 0, 602, 5, 145},  // 145 IfcMetric
+    {4910, 145, 0, 114, 0, 607, 5, 146},  // 146 IfcMetricBenchmark
+    {4929, 185, 0, 114, 0, 612, 3, 147},  // 147 IfcMetricValue
+    {4944, 243, 2, 114, 0, 615, 3, 148},  // 148 IfcModelingAid
+    {4959, 65535, 2, 114, 2, 618, 2, 149},  // 149 IfcNamedUnit
+    {4972, 65535, 0, 116, 0, 620, 0, 150},  // 150 IfcNotationFacet
+    {4989, 243, 2, 116, 2, 620, 5, 151},  // 151 IfcObject
+    {4999, 53, 0, 118, 0, 625, 5, 152},  // 152 IfcObjective
+    {5012, 184, 0, 118, 0, 630, 1, 153},  // 153 IfcObjectReference
+    {5031, 185, 0, 118, 0, 631, 3, 154},  // 154 IfcOccupancyNumber
+    {5050, 59, 0, 118, 0, 634, 5, 155},  // 155 IfcOccupancySchedule
+    {5071, 59, 0, 118, 0, 639, 5, 156},  // 156 IfcOccupancyScheduleElement
+    {5099, 176, 0, 118, 0, 644, 5, 157},  // 157 IfcOccupancyTask
+    {5116, 1, 0, 118, 0, 649, 5, 158},  // 158 IfcOccupant
+    {5128, 95, 0, 118, 0, 654, 8, 159},  // 159 IfcOpeningElement
+    {5146, 65535, 0, 118, 1, 662, 1, 160},  // 160 IfcOrganization
+    {5162, 91, 0, 119, 0, 663, 0, 161},  // 161 IfcOrientedEdge
+    {5178, 65535, 2, 119, 6, 663, 6, 162},  // 162 IfcOwnerHistory
+    {5194, 269, 0, 125, 0, 669, 0, 163},  // 163 IfcPath
+    {5202, 31, 0, 125, 0, 669, 9, 164},  // 164 IfcPermeableCovering
+    {5223, 65535, 0, 125, 2, 678, 2, 165},  // 165 IfcPerson
+    {5233, 65535, 2, 127, 3, 680, 3, 166},  // 166 IfcPersonAndOrganization
+    {5258, 148, 0, 130, 0, 683, 3, 167},  // 167 IfcPhotometricOutputSpace
+    {5284, 117, 2, 130, 1, 686, 1, 168},  // 168 IfcPlacement
+    {5297, 148, 2, 131, 0, 687, 3, 169},  // 169 IfcPlacementConstraint
+    {5320, 96, 0, 131, 0, 690, 0, 170},  // 170 IfcPlane
+    {5329, 84, 0, 131, 0, 690, 9, 171},  // 171 IfcPlumbingFixture
+    {5348, 117, 2, 131, 0, 699, 0, 172},  // 172 IfcPoint
+    {5357, 51, 0, 131, 0, 699, 5, 173},  // 173 IfcPointConnectionGeometry
+    {5384, 26, 0, 131, 0, 704, 0, 174},  // 174 IfcPolyline
+    {5396, 117, 0, 131, 0, 704, 0, 175},  // 175 IfcPolyLoop
+    {5408, 151, 0, 131, 0, 704, 5, 176},  // 176 IfcProcess
+    {5419, 151, 2, 131, 3, 709, 8, 177},  // 177 IfcProduct
+    {5430, 180, 2, 134, 1, 717, 5, 178},  // 178 IfcProductDefinitionShape
+    {5456, 180, 2, 135, 1, 722, 5, 179},  // 179 IfcProductDefinitionTopology
+    {5485, 65535, 2, 136, 4, 727, 4, 180},  // 180 IfcProductRepresentation
+    {5510, 240, 0, 140, 0, 731, 5, 181},  // 181 IfcProductResource
+    {5529, 151, 0, 140, 0, 736, 5, 182},  // 182 IfcProject
+    {5540, 59, 0, 140, 0, 741, 5, 183},  // 183 IfcProjectOrder
+    {5556, 65535, 2, 140, 1, 746, 1, 184},  // 184 IfcProperty
+    {5568, 243, 2, 141, 0, 747, 3, 185},  // 185 IfcPropertyDefinition
+    {5590, 184, 0, 141, 0, 750, 1, 186},  // 186 IfcPropertyList
+    {5606, 185, 2, 141, 2, 751, 5, 187},  // 187 IfcPropertySet
+    {5621, 151, 0, 143, 0, 756, 5, 188},  // 188 IfcProxy
+    {5630, 183, 0, 143, 0, 761, 5, 189},  // 189 IfcPurchaseOrder
+    {5647, 31, 0, 143, 0, 766, 9, 190},  // 190 IfcRailing
+    {5658, 31, 0, 143, 0, 775, 9, 191},  // 191 IfcRamp
+    {5666, 31, 0, 143, 0, 784, 9, 192},  // 192 IfcRampFlight
+    {5680, 15, 0, 143, 0, 793, 2, 193},  // 193 IfcRectangleProfileDef
+    {5703, 195, 0, 143, 0, 795, 3, 194},  // 194 IfcReferenceCurve
+    {5721, 148, 0, 143, 0, 798, 3, 195},  // 195 IfcReferenceGeometryAid
+    {5745, 195, 0, 143, 0, 801, 3, 196},  // 196 IfcReferencePoint
+    {5763, 195, 0, 143, 0, 804, 3, 197},  // 197 IfcReferenceSurface
+    {5783, 207, 0, 143, 0, 807, 3, 198},  // 198 IfcRelActsUpon
+    {5798, 207, 0, 143, 0, 810, 3, 199},  // 199 IfcRelAdjacencyReq
+    {5817, 207, 0, 143, 0, 813, 3, 200},  // 200 IfcRelAggregatesConstraints
+    {5845, 207, 0, 143, 0, 816, 3, 201},  // 201 IfcRelAggregatesCrewResources
+    {5875, 207, 0, 143, 0, 819, 3, 202},  // 202 IfcRelAssemblesElements
+    {5899, 207, 0, 143, 0, 822, 3, 203},  // 203 IfcRelAssemblesSpaces
+    {5921, 214, 0, 143, 0, 825, 3, 204},  // 204 IfcRelAssignsApprovals
+    {5944, 207, 0, 143, 3, 828, 3, 205},  // 205 IfcRelAssignsProperties
+    {5968, 205, 0, 146, 0, 831, 3, 206},  // 206 IfcRelAssignsTypedProperties
+    {5997, 243, 0, 146, 0, 834, 3, 207},  // 207 IfcRelationship
+    {6013, 207, 0, 146, 0, 837, 3, 208},  // 208 IfcRelAttachesElements
+    {6036, 207, 0, 146, 0, 840, 3, 209},  // 209 IfcRelAttachesToBoundaries
+    {6063, 207, 0, 146, 0, 843, 3, 210},  // 210 IfcRelConnectsElements
+    {6086, 210, 0, 146, 0, 846, 3, 211},  // 211 IfcRelConnectsPathElements
+    {6113, 207, 0, 146, 0, 849, 3, 212},  // 212 IfcRelConnectsPorts
+    {6133, 207, 0, 146, 4, 852, 3, 213},  // 213 IfcRelContains
+    {6148, 207, 0, 150, 0, 855, 3, 214},  // 214 IfcRelControls
+    {6163, 214, 0, 150, 0, 858, 3, 215},  // 215 IfcRelControlsMaintenance
+    {6189, 214, 0, 150, 0, 861, 3, 216},  // 216 IfcRelCostsObjects
+    {6208, 207, 0, 150, 0, 864, 3, 217},  // 217 IfcRelCoversBldgElements
+    {6233, 207, 0, 150, 0, 867, 3, 218},  // 218 IfcRelFillsElement
+    {6252, 207, 0, 150, 0, 870, 3, 219},  // 219 IfcRelGroups
+    {6265, 210, 0, 150, 0, 873, 3, 220},  // 220 IfcRelJoinsElements
+    {6285, 207, 0, 150, 0, 876, 3, 221},  // 221 IfcRelNests
+    {6297, 221, 0, 150, 0, 879, 3, 222},  // 222 IfcRelNestsCostElements
+    {6321, 221, 0, 150, 0, 882, 3, 223},  // 223 IfcRelNestsCostSchedules
+    {6346, 221, 0, 150, 0, 885, 3, 224},  // 224 IfcRelNestsOccupancyScheduleElements
+    {6383, 221, 0, 150, 0, 888, 3, 225},  // 225 IfcRelNestsOccupancySchedules
+    {6413, 221, 0, 150, 1, 891, 3, 226},  // 226 IfcRelNestsProcesses
+    {6434, 221, 0, 151, 0, 894, 3, 227},  // 227 IfcRelNestsWorkScheduleElements
+    {6466, 221, 0, 151, 0, 897, 3, 228},  // 228 IfcRelNestsWorkSchedules
+    {6491, 198, 0, 151, 0, 900, 3, 229},  // 229 IfcRelOccupiesSpaces
+    {6512, 207, 0, 151, 0, 903, 3, 230},  // 230 IfcRelProcessOperatesOn
+    {6536, 214, 0, 151, 0, 906, 3, 231},  // 231 IfcRelRelatesConstraints
+    {6561, 207, 0, 151, 0, 909, 3, 232},  // 232 IfcRelSeparatesSpaces
+    {6583, 207, 0, 151, 0, 912, 3, 233},  // 233 IfcRelSequence
+    {6598, 207, 0, 151, 0, 915, 3, 234},  // 234 IfcRelServicesBuildings
+    {6622, 207, 0, 151, 0, 918, 3, 235},  // 235 IfcRelUsesResource
+    {6641, 207, 0, 151, 0, 921, 3, 236},  // 236 IfcRelVoidsElement
+    {6660, 207, 0, 151, 0, 924, 3, 237},  // 237 IfcRelWorkInteraction
+    {6682, 65535, 2, 151, 3, 927, 3, 238},  // 238 IfcRepresentation
+    {6700, 65535, 2, 154, 3, 930, 3, 239},  // 239 IfcRepresentationContext
+    {6725, 151, 0, 157, 0, 933, 5, 240},  // 240 IfcResource
+    {6737, 264, 0, 157, 0, 938, 1, 241},  // 241 IfcRevolvedAreaSolid
+    {6758, 31, 0, 157, 0, 939, 9, 242},  // 242 IfcRoof
+    {6766, 65535, 2, 157, 3, 948, 3, 243},  // 243 IfcRoot
+    {6774, 59, 0, 160, 0, 951, 5, 244},  // 244 IfcScheduleTimeControl
+    {6797, 82, 0, 160, 0, 956, 9, 245},  // 245 IfcSensor
+    {6807, 65535, 0, 160, 3, 965, 3, 246},  // 246 IfcShapeAspect
+    {6822, 238, 2, 163, 1, 968, 4, 247},  // 247 IfcShapeRepresentation
+    {6845, 184, 2, 164, 1, 972, 2, 248},  // 248 IfcSimpleProperty
+    {6863, 184, 0, 165, 0, 974, 1, 249},  // 249 IfcSimplePropertyWithUnit
+    {6889, 177, 0, 165, 4, 975, 12, 250},  // 250 IfcSite
+    {6897, 149, 2, 169, 2, 987, 4, 251},  // 251 IfcSiUnit
+    {6907, 31, 0, 171, 0, 991, 9, 252},  // 252 IfcSlab
+    {6915, 117, 2, 171, 0, 1000, 0, 253},  // 253 IfcSolidModel
+    {6929, 259, 0, 171, 0, 1000, 8, 254},  // 254 IfcSpace
+    {6938, 259, 0, 171, 0, 1008, 8, 255},  // 255 IfcSpaceBoundary
+    {6955, 59, 0, 171, 0, 1016, 5, 256},  // 256 IfcSpaceProgram
+    {6971, 121, 0, 171, 0, 1021, 5, 257},  // 257 IfcSpaceProgramGroup
+    {6992, 185, 0, 171, 0, 1026, 3, 258},  // 258 IfcSpaceUseCase
+    {7008, 177, 2, 171, 0, 1029, 8, 259},  // 259 IfcSpatialElement
+    {7026, 31, 0, 171, 0, 1037, 9, 260},  // 260 IfcStair
+    {7035, 31, 0, 171, 0, 1046, 9, 261},  // 261 IfcStairFlight
+    {7050, 240, 0, 171, 0, 1055, 5, 262},  // 262 IfcSubcontractResource
+    {7073, 117, 2, 171, 0, 1060, 0, 263},  // 263 IfcSurface
+    {7084, 253, 2, 171, 1, 1060, 1, 264},  // 264 IfcSweptAreaSolid
+    {7102, 121, 0, 172, 0, 1061, 5, 265},  // 265 IfcSystem
+    {7112, 31, 0, 172, 0, 1066, 9, 266},  // 266 IfcSystemFurnitureElement
+    {7138, 65535, 2, 172, 3, 1075, 3, 267},  // 267 IfcTable
+    {7147, 65535, 0, 175, 0, 1078, 0, 268},  // 268 IfcTableRow
+    {7159, 65535, 2, 175, 0, 1078, 0, 269},  // 269 IfcTopologicalRepresentationItem
+    {7192, 238, 0, 175, 0, 1078, 3, 270},  // 270 IfcTopologyRepresentation
+    {7218, 65535, 0, 175, 0, 1081, 0, 271},  // 271 IfcTransaction
+    {7233, 15, 0, 175, 0, 1081, 2, 272},  // 272 IfcTrapeziumProfileDef
+    {7256, 26, 0, 175, 0, 1083, 0, 273},  // 273 IfcTrimmedCurve
+    {7272, 65535, 2, 175, 1, 1083, 1, 274},  // 274 IfcUnitAssignment
+    {7290, 109, 0, 176, 0, 1084, 9, 275},  // 275 IfcValve
+    {7299, 117, 0, 176, 0, 1093, 0, 276},  // 276 IfcVector
+    {7309, 269, 2, 176, 0, 1093, 0, 277},  // 277 IfcVertex
+    {7319, 31, 0, 176, 0, 1093, 9, 278},  // 278 IfcVisualScreen
+    {7335, 31, 2, 176, 3, 1102, 12, 279},  // 279 IfcWall
+    {7343, 31, 2, 179, 0, 1114, 9, 280},  // 280 IfcWindow
+    {7353, 31, 2, 179, 0, 1123, 9, 281},  // 281 IfcWindowLining
+    {7369, 31, 0, 179, 0, 1132, 9, 282},  // 282 IfcWindowPanel
+    {7384, 183, 0, 179, 0, 1141, 5, 283},  // 283 IfcWorkOrder
+    {7397, 59, 0, 179, 0, 1146, 5, 284},  // 284 IfcWorkPlan
+    {7409, 59, 0, 179, 0, 1151, 5, 285},  // 285 IfcWorkSchedule
+    {7425, 59, 0, 179, 0, 1156, 5, 286},  // 286 IfcWorkScheduleElement
+    {7448, 254, 0, 179, 0, 1161, 8, 287},  // 287 IfcWorkstation
+    {7463, 176, 0, 179, 0, 1169, 5, 288},  // 288 IfcWorkTask
+    {7475, 121, 0, 179, 0, 1174, 5, 289},  // 289 IfcZone
 };
 
 const AttributeRow kAttributes[] = {
@@ -800,482 +817,557 @@ const AttributeRow kAttributes[] = {
     {358, 6, 20, 1},
     {378, 295, 20, 0},
     {391, 293, 22, 0},
-    {404, 293, 31, 0},
-    {416, 296, 36, 0},
-    {429, 297, 36, 0},
-    {444, 298, 36, 0},
-    {458, 293, 37, 0},
-    {470, 293, 40, 0},
-    {477, 291, 41, 0},
-    {484, 291, 41, 0},
-    {490, 43, 41, 0},
+    {404, 293, 27, 0},
+    {411, 291, 30, 1},
+    {429, 291, 30, 1},
+    {442, 296, 30, 1},
+    {458, 297, 30, 1},
+    {475, 293, 30, 0},
+    {491, 293, 31, 0},
+    {503, 293, 32, 0},
+    {527, 293, 32, 0},
+    {546, 298, 36, 0},
+    {559, 299, 36, 0},
+    {574, 300, 36, 0},
+    {588, 293, 37, 0},
+    {600, 293, 40, 0},
+    {607, 291, 41, 0},
+    {614, 291, 41, 0},
+    {620, 43, 41, 0},
     {6, 291, 41, 1},
-    {499, 291, 41, 0},
-    {507, 299, 42, 0},
-    {523, 300, 42, 0},
-    {532, 301, 52, 0},
-    {556, 302, 54, 0},
-    {567, 304, 54, 0},
-    {584, 306, 54, 0},
-    {600, 307, 62, 0},
-    {611, 308, 62, 1},
-    {624, 309, 62, 0},
-    {630, 36, 75, 0},
-    {644, 133, 75, 0},
-    {658, 291, 78, 1},
-    {670, 132, 78, 0},
-    {685, 293, 80, 0},
-    {701, 87, 86, 0},
-    {714, 291, 86, 0},
-    {727, 291, 86, 1},
-    {747, 291, 86, 0},
-    {756, 310, 86, 0},
-    {770, 311, 86, 0},
+    {629, 291, 41, 0},
+    {637, 301, 42, 0},
+    {653, 302, 42, 0},
+    {662, 303, 52, 0},
+    {686, 304, 54, 0},
+    {697, 306, 54, 0},
+    {714, 307, 54, 0},
+    {730, 308, 62, 0},
+    {741, 309, 62, 1},
+    {754, 310, 62, 0},
+    {760, 36, 75, 0},
+    {774, 133, 75, 0},
+    {788, 291, 78, 1},
+    {800, 132, 78, 0},
+    {815, 293, 80, 0},
+    {831, 87, 86, 0},
+    {844, 291, 86, 0},
+    {857, 291, 86, 1},
+    {877, 291, 86, 0},
+    {886, 311, 86, 0},
+    {900, 312, 86, 0},
     {286, 75, 86, 0},
-    {781, 311, 86, 0},
-    {789, 291, 86, 1},
-    {798, 75, 86, 1},
-    {813, 291, 86, 1},
-    {833, 291, 86, 1},
-    {847, 291, 86, 1},
-    {863, 291, 86, 1},
-    {883, 291, 87, 0},
+    {911, 312, 86, 0},
+    {919, 291, 86, 1},
+    {928, 75, 86, 1},
+    {943, 291, 86, 1},
+    {963, 291, 86, 1},
+    {977, 291, 86, 1},
+    {993, 291, 86, 1},
+    {1013, 291, 87, 0},
     {6, 291, 87, 0},
-    {897, 312, 87, 0},
-    {917, 300, 98, 0},
-    {934, 99, 98, 0},
-    {955, 291, 99, 0},
-    {960, 313, 99, 0},
-    {978, 293, 101, 0},
-    {995, 293, 102, 0},
-    {1013, 293, 102, 0},
-    {1019, 305, 108, 1},
-    {1040, 41, 108, 1},
-    {1052, 41, 108, 1},
-    {1069, 300, 108, 1},
-    {1084, 314, 108, 0},
-    {1106, 314, 108, 0},
-    {1129, 315, 116, 0},
-    {1154, 316, 116, 1},
-    {1164, 293, 132, 0},
-    {1179, 293, 132, 0},
-    {1197, 307, 133, 0},
-    {1211, 308, 133, 1},
-    {1227, 317, 133, 1},
-    {1243, 62, 133, 1},
-    {1248, 318, 133, 1},
-    {1269, 293, 140, 0},
-    {1278, 293, 140, 0},
-    {1296, 293, 140, 0},
-    {1311, 293, 141, 0},
-    {1329, 293, 141, 0},
-    {1342, 293, 142, 0},
-    {1354, 293, 142, 0},
-    {1376, 293, 142, 0},
-    {1389, 293, 149, 0},
-    {1400, 293, 149, 0},
-    {1409, 293, 151, 0},
-    {1425, 293, 151, 0},
-    {1444, 166, 162, 0},
-    {1455, 6, 162, 0},
-    {1473, 319, 162, 0},
-    {1486, 291, 162, 1},
-    {1500, 291, 162, 1},
-    {1516, 20, 162, 1},
-    {1527, 293, 166, 0},
-    {1537, 293, 166, 0},
-    {1553, 293, 166, 0},
-    {747, 293, 168, 0},
-    {670, 293, 177, 0},
-    {1559, 293, 177, 0},
-    {1575, 293, 177, 0},
-    {1590, 320, 178, 0},
-    {1611, 270, 179, 0},
-    {1634, 321, 180, 0},
-    {1643, 162, 180, 0},
-    {955, 291, 180, 1},
+    {1027, 313, 87, 0},
+    {1047, 302, 98, 0},
+    {1064, 99, 98, 0},
+    {1085, 291, 99, 0},
+    {1090, 314, 99, 0},
+    {1108, 293, 101, 0},
+    {1125, 293, 102, 0},
+    {1143, 293, 102, 0},
+    {1149, 296, 108, 1},
+    {1170, 41, 108, 1},
+    {1182, 41, 108, 1},
+    {1199, 302, 108, 1},
+    {1214, 315, 108, 0},
+    {1236, 315, 108, 0},
+    {1259, 316, 116, 0},
+    {1284, 317, 116, 1},
+    {1294, 293, 132, 0},
+    {1309, 293, 132, 0},
+    {1327, 308, 133, 0},
+    {1341, 309, 133, 1},
+    {1357, 318, 133, 1},
+    {1373, 62, 133, 1},
+    {1378, 319, 133, 1},
+    {1399, 293, 138, 0},
+    {1412, 293, 138, 0},
+    {1435, 293, 140, 0},
+    {1444, 293, 140, 0},
+    {1462, 293, 140, 0},
+    {1477, 293, 141, 0},
+    {1495, 293, 141, 0},
+    {1508, 293, 142, 0},
+    {1520, 293, 142, 0},
+    {1542, 293, 142, 0},
+    {1555, 293, 149, 0},
+    {1566, 293, 149, 0},
+    {1575, 293, 151, 0},
+    {1591, 293, 151, 0},
+    {1085, 293, 160, 0},
+    {1610, 166, 162, 0},
+    {1621, 6, 162, 0},
+    {1639, 320, 162, 0},
+    {1652, 291, 162, 1},
+    {1666, 291, 162, 1},
+    {1682, 20, 162, 1},
+    {1693, 293, 165, 0},
+    {1704, 293, 165, 0},
+    {1714, 293, 166, 0},
+    {1724, 293, 166, 0},
+    {1740, 293, 166, 0},
+    {877, 293, 168, 0},
+    {800, 293, 177, 0},
+    {1746, 293, 177, 0},
+    {1762, 293, 177, 0},
+    {1777, 321, 178, 0},
+    {1798, 270, 179, 0},
+    {1821, 322, 180, 0},
+    {1830, 162, 180, 0},
+    {1085, 291, 180, 1},
     {6, 291, 180, 1},
-    {955, 293, 184, 0},
-    {955, 293, 187, 0},
-    {1656, 293, 187, 0},
-    {1670, 293, 205, 0},
-    {1697, 293, 205, 0},
-    {1712, 293, 205, 0},
-    {1723, 293, 213, 0},
-    {1697, 293, 213, 0},
-    {1738, 293, 213, 0},
-    {1755, 293, 213, 0},
-    {1777, 291, 226, 1},
-    {1786, 239, 238, 0},
-    {1801, 291, 238, 0},
-    {1826, 291, 238, 0},
-    {1634, 321, 239, 0},
-    {1845, 291, 239, 0},
-    {1863, 291, 239, 0},
-    {1634, 293, 243, 0},
-    {1643, 293, 243, 0},
-    {1875, 293, 243, 0},
-    {1881, 293, 247, 0},
-    {1887, 293, 248, 0},
-    {1902, 293, 251, 0},
-    {955, 293, 251, 0},
-    {1909, 293, 264, 0},
-    {1634, 321, 267, 0},
-    {955, 291, 267, 0},
-    {1919, 322, 267, 0},
-    {1924, 293, 274, 0},
-    {1930, 293, 279, 0},
-    {1947, 293, 279, 0},
-    {1960, 293, 279, 0},
+    {1085, 293, 184, 0},
+    {1085, 293, 187, 0},
+    {1843, 293, 187, 0},
+    {1857, 293, 205, 0},
+    {1884, 293, 205, 0},
+    {1899, 293, 205, 0},
+    {1910, 293, 213, 0},
+    {1884, 293, 213, 0},
+    {1925, 293, 213, 0},
+    {1942, 293, 213, 0},
+    {1964, 291, 226, 1},
+    {1973, 239, 238, 0},
+    {1988, 291, 238, 0},
+    {2013, 291, 238, 0},
+    {1821, 322, 239, 0},
+    {2032, 291, 239, 0},
+    {2050, 291, 239, 0},
+    {1821, 293, 243, 0},
+    {1830, 293, 243, 0},
+    {2062, 293, 243, 0},
+    {1821, 322, 246, 0},
+    {1777, 321, 246, 0},
+    {1085, 293, 246, 0},
+    {2068, 293, 247, 0},
+    {2074, 293, 248, 0},
+    {2089, 293, 250, 0},
+    {2101, 293, 250, 0},
+    {2114, 293, 250, 0},
+    {2127, 293, 250, 0},
+    {2137, 293, 251, 0},
+    {1085, 293, 251, 0},
+    {2144, 293, 264, 0},
+    {1821, 322, 267, 0},
+    {1085, 291, 267, 0},
+    {2154, 323, 267, 0},
+    {2159, 293, 274, 0},
+    {2165, 293, 279, 0},
+    {2182, 293, 279, 0},
+    {2195, 293, 279, 0},
 };
 
 const TypeRow kTypes[] = {
-    {1975, K::Entity, 0, 0, 0, 65535, 0, 0},  // 0
-    {1995, K::Entity, 0, 1, 0, 65535, 0, 0},  // 1
-    {2004, K::Entity, 0, 2, 0, 65535, 0, 0},  // 2
-    {2017, K::Entity, 0, 3, 0, 65535, 0, 0},  // 3
-    {2029, K::Entity, 0, 4, 0, 65535, 0, 0},  // 4
-    {2040, K::Entity, 0, 5, 0, 65535, 0, 0},  // 5
-    {2058, K::Entity, 0, 6, 0, 65535, 0, 0},  // 6
-    {2073, K::Entity, 0, 7, 0, 65535, 0, 0},  // 7
-    {2085, K::Entity, 0, 8, 0, 65535, 0, 0},  // 8
-    {2108, K::Entity, 0, 9, 0, 65535, 0, 0},  // 9
-    {2141, K::Entity, 0, 10, 0, 65535, 0, 0},  // 10
-    {2174, K::Entity, 0, 11, 0, 65535, 0, 0},  // 11
-    {2202, K::Entity, 0, 12, 0, 65535, 0, 0},  // 12
-    {2228, K::Entity, 0, 13, 0, 65535, 0, 0},  // 13
-    {2263, K::Entity, 0, 14, 0, 65535, 0, 0},  // 14
-    {2298, K::Entity, 0, 15, 0, 65535, 0, 0},  // 15
-    {2321, K::Entity, 0, 16, 0, 65535, 0, 0},  // 16
-    {2349, K::Entity, 0, 17, 0, 65535, 0, 0},  // 17
-    {2375, K::Entity, 0, 18, 0, 65535, 0, 0},  // 18
-    {2410, K::Entity, 0, 19, 0, 65535, 0, 0},  // 19
-    {2445, K::Entity, 0, 20, 0, 65535, 0, 0},  // 20
-    {2459, K::Entity, 0, 21, 0, 65535, 0, 0},  // 21
-    {2477, K::Entity, 0, 22, 0, 65535, 0, 0},  // 22
-    {2497, K::Entity, 0, 23, 0, 65535, 0, 0},  // 23
-    {2517, K::Entity, 0, 24, 0, 65535, 0, 0},  // 24
-    {2525, K::Entity, 0, 25, 0, 65535, 0, 0},  // 25
-    {2542, K::Entity, 0, 26, 0, 65535, 0, 0},  // 26
-    {2558, K::Entity, 0, 27, 0, 65535, 0, 0},  // 27
-    {2573, K::Entity, 0, 28, 0, 65535, 0, 0},  // 28
-    {2591, K::Entity, 0, 29, 0, 65535, 0, 0},  // 29
-    {2601, K::Entity, 0, 30, 0, 65535, 0, 0},  // 30
-    {2613, K::Entity, 0, 31, 0, 65535, 0, 0},  // 31
-    {2632, K::Entity, 0, 32, 0, 65535, 0, 0},  // 32
-    {2650, K::Entity, 0, 33, 0, 65535, 0, 0},  // 33
-    {2661, K::Entity, 0, 34, 0, 65535, 0, 0},  // 34
-    {2681, K::Entity, 0, 35, 0, 65535, 0, 0},  // 35
-    {2692, K::Entity, 0, 36, 0, 65535, 0, 0},  // 36
-    {2708, K::Entity, 0, 37, 0, 65535, 0, 0},  // 37
-    {2726, K::Entity, 0, 38, 0, 65535, 0, 0},  // 38
-    {2741, K::Entity, 0, 39, 0, 65535, 0, 0},  // 39
-    {2751, K::Entity, 0, 40, 0, 65535, 0, 0},  // 40
-    {2771, K::Entity, 0, 41, 0, 65535, 0, 0},  // 41
-    {2789, K::Entity, 0, 42, 0, 65535, 0, 0},  // 42
-    {2811, K::Entity, 0, 43, 0, 65535, 0, 0},  // 43
-    {2837, K::Entity, 0, 44, 0, 65535, 0, 0},  // 44
-    {2852, K::Entity, 0, 45, 0, 65535, 0, 0},  // 45
-    {2868, K::Entity, 0, 46, 0, 65535, 0, 0},  // 46
-    {2878, K::Entity, 0, 47, 0, 65535, 0, 0},  // 47
-    {2896, K::Entity, 0, 48, 0, 65535, 0, 0},  // 48
-    {2921, K::Entity, 0, 49, 0, 65535, 0, 0},  // 49
-    {2930, K::Entity, 0, 50, 0, 65535, 0, 0},  // 50
-    {2950, K::Entity, 0, 51, 0, 65535, 0, 0},  // 51
-    {2972, K::Entity, 0, 52, 0, 65535, 0, 0},  // 52
-    {2996, K::Entity, 0, 53, 0, 65535, 0, 0},  // 53
-    {3010, K::Entity, 0, 54, 0, 65535, 0, 0},  // 54
-    {3039, K::Entity, 0, 55, 0, 65535, 0, 0},  // 55
-    {3072, K::Entity, 0, 56, 0, 65535, 0, 0},  // 56
-    {3104, K::Entity, 0, 57, 0, 65535, 0, 0},  // 57
-    {3142, K::Entity, 0, 58, 0, 65535, 0, 0},  // 58
-    {3166, K::Entity, 0, 59, 0, 65535, 0, 0},  // 59
-    {3177, K::Entity, 0, 60, 0, 65535, 0, 0},  // 60
-    {3191, K::Entity, 0, 61, 0, 65535, 0, 0},  // 61
-    {3214, K::Entity, 0, 62, 0, 65535, 0, 0},  // 62
-    {3248, K::Entity, 0, 63, 0, 65535, 0, 0},  // 63
-    {3256, K::Entity, 0, 64, 0, 65535, 0, 0},  // 64
-    {3271, K::Entity, 0, 65, 0, 65535, 0, 0},  // 65
-    {3287, K::Entity, 0, 66, 0, 65535, 0, 0},  // 66
-    {3303, K::Entity, 0, 67, 0, 65535, 0, 0},  // 67
-    {3321, K::Entity, 0, 68, 0, 65535, 0, 0},  // 68
-    {3333, K::Entity, 0, 69, 0, 65535, 0, 0},  // 69
-    {3349, K::Entity, 0, 70, 0, 65535, 0, 0},  // 70
-    {3361, K::Entity, 0, 71, 0, 65535, 0, 0},  // 71
-    {3376, K::Entity, 0, 72, 0, 65535, 0, 0},  // 72
-    {3385, K::Entity, 0, 73, 0, 65535, 0, 0},  // 73
-    {3406, K::Entity, 0, 74, 0, 65535, 0, 0},  // 74
-    {3416, K::Entity, 0, 75, 0, 65535, 0, 0},  // 75
-    {3431, K::Entity, 0, 76, 0, 65535, 0, 0},  // 76
-    {3446, K::Entity, 0, 77, 0, 65535, 0, 0},  // 77
-    {3468, K::Entity, 0, 78, 0, 65535, 0, 0},  // 78
-    {3482, K::Entity, 0, 79, 0, 65535, 0, 0},  // 79
-    {3506, K::Entity, 0, 80, 0, 65535, 0, 0},  // 80
-    {3519, K::Entity, 0, 81, 0, 65535, 0, 0},  // 81
-    {3538, K::Entity, 0, 82, 0, 65535, 0, 0},  // 82
-    {3568, K::Entity, 0, 83, 0, 65535, 0, 0},  // 83
-    {3591, K::Entity, 0, 84, 0, 65535, 0, 0},  // 84
-    {3618, K::Entity, 0, 85, 0, 65535, 0, 0},  // 85
-    {3646, K::Entity, 0, 86, 0, 65535, 0, 0},  // 86
-    {3667, K::Entity, 0, 87, 0, 65535, 0, 0},  // 87
-    {3683, K::Entity, 0, 88, 0, 65535, 0, 0},  // 88
-    {3691, K::Entity, 0, 89, 0, 65535, 0, 0},  // 89
-    {3705, K::Entity, 0, 90, 0, 65535, 0, 0},  // 90
-    {3718, K::Entity, 0, 91, 0, 65535, 0, 0},  // 91
-    {3726, K::Entity, 0, 92, 0, 65535, 0, 0},  // 92
-    {3749, K::Entity, 0, 93, 0, 65535, 0, 0},  // 93
-    {3778, K::Entity, 0, 94, 0, 65535, 0, 0},  // 94
-    {3799, K::Entity, 0, 95, 0, 65535, 0, 0},  // 95
-    {3810, K::Entity, 0, 96, 0, 65535, 0, 0},  // 96
-    {3831, K::Entity, 0, 97, 0, 65535, 0, 0},  // 97
-    {3842, K::Entity, 0, 98, 0, 65535, 0, 0},  // 98
-    {3864, K::Entity, 0, 99, 0, 65535, 0, 0},  // 99
-    {3879, K::Entity, 0, 100, 0, 65535, 0, 0},  // 100
-    {3892, K::Entity, 0, 101, 0, 65535, 0, 0},  // 101
-    {3916, K::Entity, 0, 102, 0, 65535, 0, 0},  // 102
-    {3937, K::Entity, 0, 103, 0, 65535, 0, 0},  // 103
-    {3945, K::Entity, 0, 104, 0, 65535, 0, 0},  // 104
-    {3958, K::Entity, 0, 105, 0, 65535, 0, 0},  // 105
-    {3976, K::Entity, 0, 106, 0, 65535, 0, 0},  // 106
-    {3991, K::Entity, 0, 107, 0, 65535, 0, 0},  // 107
-    {4015, K::Entity, 0, 108, 0, 65535, 0, 0},  // 108
-    {4034, K::Entity, 0, 109, 0, 65535, 0, 0},  // 109
-    {4052, K::Entity, 0, 110, 0, 65535, 0, 0},  // 110
-    {4069, K::Entity, 0, 111, 0, 65535, 0, 0},  // 111
-    {4084, K::Entity, 0, 112, 0, 65535, 0, 0},  // 112
-    {4099, K::Entity, 0, 113, 0, 65535, 0, 0},  // 113
-    {4115, K::Entity, 0, 114, 0, 65535, 0, 0},  // 114
-    {4128, K::Entity, 0, 115, 0, 65535, 0, 0},  // 115
-    {4146, K::Entity, 0, 116, 0, 65535, 0, 0},  // 116
-    {4180, K::Entity, 0, 117, 0, 65535, 0, 0},  // 117
-    {4211, K::Entity, 0, 118, 0, 65535, 0, 0},  // 118
-    {4223, K::Entity, 0, 119, 0, 65535, 0, 0},  // 119
-    {4243, K::Entity, 0, 120, 0, 65535, 0, 0},  // 120
-    {4256, K::Entity, 0, 121, 0, 65535, 0, 0},  // 121
-    {4265, K::Entity, 0, 122, 0, 65535, 0, 0},  // 122
-    {4283, K::Entity, 0, 123, 0, 65535, 0, 0},  // 123
-    {4296, K::Entity, 0, 124, 0, 65535, 0, 0},  // 124
-    {4313, K::Entity, 0, 125, 0, 65535, 0, 0},  // 125
-    {4324, K::Entity, 0, 126, 0, 65535, 0, 0},  // 126
-    {4335, K::Entity, 0, 127, 0, 65535, 0, 0},  // 127
-    {4355, K::Entity, 0, 128, 0, 65535, 0, 0},  // 128
-    {4371, K::Entity, 0, 129, 0, 65535, 0, 0},  // 129
-    {4386, K::Entity, 0, 130, 0, 65535, 0, 0},  // 130
-    {4394, K::Entity, 0, 131, 0, 65535, 0, 0},  // 131
-    {4420, K::Entity, 0, 132, 0, 65535, 0, 0},  // 132
-    {4438, K::Entity, 0, 133, 0, 65535, 0, 0},  // 133
-    {4451, K::Entity, 0, 134, 0, 65535, 0, 0},  // 134
-    {4472, K::Entity, 0, 135, 0, 65535, 0, 0},  // 135
-    {4491, K::Entity, 0, 136, 0, 65535, 0, 0},  // 136
-    {4512, K::Entity, 0, 137, 0, 65535, 0, 0},  // 137
-    {4538, K::Entity, 0, 138, 0, 65535, 0, 0},  // 138
-    {4550, K::Entity, 0, 139, 0, 65535, 0, 0},  // 139
-    {4568, K::Entity, 0, 140, 0, 65535, 0, 0},  // 140
-    {4585, K::Entity, 0, 141, 0, 65535, 0, 0},  // 141
-    {4605, K::Entity, 0, 142, 0, 65535, 0, 0},  // 142
-    {4630, K::Entity, 0, 143, 0, 65535, 0, 0},  // 143
-    {4646, K::Entity, 0, 144, 0, 65535, 0, 0},  // 144
-    {4665, K::Entity, 0, 145, 0, 65535, 0, 0},  // 145
-    {4675, K::Entity, 0, 146, 0, 65535, 0, 0},  // 146
-    {4694, K::Entity, 0, 147, 0, 65535, 0, 0},  // 147
-    {4709, K::Entity, 0, 148, 0, 65535, 0, 0},  // 148
-    {4724, K::Entity, 0, 149, 0, 65535, 0, 0},  // 149
-    {4737, K::Entity, 0, 150, 0, 65535, 0, 0},  // 150
-    {4754, K::Entity, 0, 151, 0, 65535, 0, 0},  // 151
-    {4764, K::Entity, 0, 152, 0, 65535, 0, 0},  // 152
-    {4777, K::Entity, 0, 153, 0, 65535, 0, 0},  // 153
-    {4796, K::Entity, 0, 154, 0, 65535, 0, 0},  // 154
-    {4815, K::Entity, 0, 155, 0, 65535, 0, 0},  // 155
-    {4836, K::Entity, 0, 156, 0, 65535, 0, 0},  // 156
-    {4864, K::Entity, 0, 157, 0, 65535, 0, 0},  // 157
-    {4881, K::Entity, 0, 158, 0, 65535, 0, 0},  // 158
-    {4893, K::Entity, 0, 159, 0, 65535, 0, 0},  // 159
-    {4911, K::Entity, 0, 160, 0, 65535, 0, 0},  // 160
-    {4927, K::Entity, 0, 161, 0, 65535, 0, 0},  // 161
-    {4943, K::Entity, 0, 162, 0, 65535, 0, 0},  // 162
-    {4959, K::Entity, 0, 163, 0, 65535, 0, 0},  // 163
-    {4967, K::Entity, 0, 164, 0, 65535, 0, 0},  // 164
-    {4988, K::Entity, 0, 165, 0, 65535, 0, 0},  // 165
-    {4998, K::Entity, 0, 166, 0, 65535, 0, 0},  // 166
-    {5023, K::Entity, 0, 167, 0, 65535, 0, 0},  // 167
-    {5049, K::Entity, 0, 168, 0, 65535, 0, 0},  // 168
-    {5062, K::Entity, 0, 169, 0, 65535, 0, 0},  // 169
-    {5085, K::Entity, 0, 170, 0, 65535, 0, 0},  // 170
-    {5094, K::Entity, 0, 171, 0, 65535, 0, 0},  // 171
-    {5113, K::Entity, 0, 172, 0, 65535, 0, 0},  // 172
-    {5122, K::Entity, 0, 173, 0, 65535, 0, 0},  // 173
-    {5149, K::Entity, 0, 174, 0, 65535, 0, 0},  // 174
-    {5161, K::Entity, 0, 175, 0, 65535, 0, 0},  // 175
-    {5173, K::Entity, 0, 176, 0, 65535, 0, 0},  // 176
-    {5184, K::Entity, 0, 177, 0, 65535, 0, 0},  // 177
-    {5195, K::Entity, 0, 178, 0, 65535, 0, 0},  // 178
-    {5221, K::Entity, 0, 179, 0, 65535, 0, 0},  // 179
-    {5250, K::Entity, 0, 180, 0, 65535, 0, 0},  // 180
-    {5275, K::Entity, 0, 181, 0, 65535, 0, 0},  // 181
-    {5294, K::Entity, 0, 182, 0, 65535, 0, 0},  // 182
-    {5305, K::Entity, 0, 183, 0, 65535, 0, 0},  // 183
-    {5321, K::Entity, 0, 184, 0, 65535, 0, 0},  // 184
-    {5333, K::Entity, 0, 185, 0, 65535, 0, 0},  // 185
-    {5355, K::Entity, 0, 186, 0, 65535, 0, 0},  // 186
-    {5371, K::Entity, 0, 187, 0, 65535, 0, 0},  // 187
-    {5386, K::Entity, 0, 188, 0, 65535, 0, 0},  // 188
-    {5395, K::Entity, 0, 189, 0, 65535, 0, 0},  // 189
-    {5412, K::Entity, 0, 190, 0, 65535, 0, 0},  // 190
-    {5423, K::Entity, 0, 191, 0, 65535, 0, 0},  // 191
-    {5431, K::Entity, 0, 192, 0, 65535, 0, 0},  // 192
-    {5445, K::Entity, 0, 193, 0, 65535, 0, 0},  // 193
-    {5468, K::Entity, 0, 194, 0, 65535, 0, 0},  // 194
-    {5486, K::Entity, 0, 195, 0, 65535, 0, 0},  // 195
-    {5510, K::Entity, 0, 196, 0, 65535, 0, 0},  // 196
-    {5528, K::Entity, 0, 197, 0, 65535, 0, 0},  // 197
-    {5548, K::Entity, 0, 198, 0, 65535, 0, 0},  // 198
-    {5563, K::Entity, 0, 199, 0, 65535, 0, 0},  // 199
-    {5582, K::Entity, 0, 200, 0, 65535, 0, 0},  // 200
-    {5610, K::Entity, 0, 201, 0, 65535, 0, 0},  // 201
-    {5640, K::Entity, 0, 202, 0, 65535, 0, 0},  // 202
-    {5664, K::Entity, 0, 203, 0, 65535, 0, 0},  // 203
-    {5686, K::Entity, 0, 204, 0, 65535, 0, 0},  // 204
-    {5709, K::Entity, 0, 205, 0, 65535, 0, 0},  // 205
-    {5733, K::Entity, 0, 206, 0, 65535, 0, 0},  // 206
-    {5762, K::Entity, 0, 207, 0, 65535, 0, 0},  // 207
-    {5778, K::Entity, 0, 208, 0, 65535, 0, 0},  // 208
-    {5801, K::Entity, 0, 209, 0, 65535, 0, 0},  // 209
-    {5828, K::Entity, 0, 210, 0, 65535, 0, 0},  // 210
-    {5851, K::Entity, 0, 211, 0, 65535, 0, 0},  // 211
-    {5878, K::Entity, 0, 212, 0, 65535, 0, 0},  // 212
-    {5898, K::Entity, 0, 213, 0, 65535, 0, 0},  // 213
-    {5913, K::Entity, 0, 214, 0, 65535, 0, 0},  // 214
-    {5928, K::Entity, 0, 215, 0, 65535, 0, 0},  // 215
-    {5954, K::Entity, 0, 216, 0, 65535, 0, 0},  // 216
-    {5973, K::Entity, 0, 217, 0, 65535, 0, 0},  // 217
-    {5998, K::Entity, 0, 218, 0, 65535, 0, 0},  // 218
-    {6017, K::Entity, 0, 219, 0, 65535, 0, 0},  // 219
-    {6030, K::Entity, 0, 220, 0, 65535, 0, 0},  // 220
-    {6050, K::Entity, 0, 221, 0, 65535, 0, 0},  // 221
-    {6062, K::Entity, 0, 222, 0, 65535, 0, 0},  // 222
-    {6086, K::Entity, 0, 223, 0, 65535, 0, 0},  // 223
-    {6111, K::Entity, 0, 224, 0, 65535, 0, 0},  // 224
-    {6148, K::Entity, 0, 225, 0, 65535, 0, 0},  // 225
-    {6178, K::Entity, 0, 226, 0, 65535, 0, 0},  // 226
-    {6199, K::Entity, 0, 227, 0, 65535, 0, 0},  // 227
-    {6231, K::Entity, 0, 228, 0, 65535, 0, 0},  // 228
-    {6256, K::Entity, 0, 229, 0, 65535, 0, 0},  // 229
-    {6277, K::Entity, 0, 230, 0, 65535, 0, 0},  // 230
-    {6301, K::Entity, 0, 231, 0, 65535, 0, 0},  // 231
-    {6326, K::Entity, 0, 232, 0, 65535, 0, 0},  // 232
-    {6348, K::Entity, 0, 233, 0, 65535, 0, 0},  // 233
-    {6363, K::Entity, 0, 234, 0, 65535, 0, 0},  // 234
-    {6387, K::Entity, 0, 235, 0, 65535, 0, 0},  // 235
-    {6406, K::Entity, 0, 236, 0, 65535, 0, 0},  // 236
-    {6425, K::Entity, 0, 237, 0, 65535, 0, 0},  // 237
-    {6447, K::Entity, 0, 238, 0, 65535, 0, 0},  // 238
-    {6465, K::Entity, 0, 239, 0, 65535, 0, 0},  // 239
-    {6490, K::Entity, 0, 240, 0, 65535, 0, 0},  // 240
-    {6502, K::Entity, 0, 241, 0, 65535, 0, 0},  // 241
-    {6523, K::Entity, 0, 242, 0, 65535, 0, 0},  // 242
-    {6531, K::Entity, 0, 243, 0, 65535, 0, 0},  // 243
-    {6539, K::Entity, 0, 244, 0, 65535, 0, 0},  // 244
-    {6562, K::Entity, 0, 245, 0, 65535, 0, 0},  // 245
-    {6572, K::Entity, 0, 246, 0, 65535, 0, 0},  // 246
-    {6587, K::Entity, 0, 247, 0, 65535, 0, 0},  // 247
-    {6610, K::Entity, 0, 248, 0, 65535, 0, 0},  // 248
-    {6628, K::Entity, 0, 249, 0, 65535, 0, 0},  // 249
-    {6654, K::Entity, 0, 250, 0, 65535, 0, 0},  // 250
-    {6662, K::Entity, 0, 251, 0, 65535, 0, 0},  // 251
-    {6672, K::Entity, 0, 252, 0, 65535, 0, 0},  // 252
-    {6680, K::Entity, 0, 253, 0, 65535, 0, 0},  // 253
-    {6694, K::Entity, 0, 254, 0, 65535, 0, 0},  // 254
-    {6703, K::Entity, 0, 255, 0, 65535, 0, 0},  // 255
-    {6720, K::Entity, 0, 256, 0, 65535, 0, 0},  // 256
-    {6736, K::Entity, 0, 257, 0, 65535, 0, 0},  // 257
-    {6757, K::Entity, 0, 258, 0, 65535, 0, 0},  // 258
-    {6773, K::Entity, 0, 259, 0, 65535, 0, 0},  // 259
-    {6791, K::Entity, 0, 260, 0, 65535, 0, 0},  // 260
-    {6800, K::Entity, 0, 261, 0, 65535, 0, 0},  // 261
-    {6815, K::Entity, 0, 262, 0, 65535, 0, 0},  // 262
-    {6838, K::Entity, 0, 263, 0, 65535, 0, 0},  // 263
-    {6849, K::Entity, 0, 264, 0, 65535, 0, 0},  // 264
-    {6867, K::Entity, 0, 265, 0, 65535, 0, 0},  // 265
-    {6877, K::Entity, 0, 266, 0, 65535, 0, 0},  // 266
-    {6903, K::Entity, 0, 267, 0, 65535, 0, 0},  // 267
-    {6912, K::Entity, 0, 268, 0, 65535, 0, 0},  // 268
-    {6924, K::Entity, 0, 269, 0, 65535, 0, 0},  // 269
-    {6957, K::Entity, 0, 270, 0, 65535, 0, 0},  // 270
-    {6983, K::Entity, 0, 271, 0, 65535, 0, 0},  // 271
-    {6998, K::Entity, 0, 272, 0, 65535, 0, 0},  // 272
-    {7021, K::Entity, 0, 273, 0, 65535, 0, 0},  // 273
-    {7037, K::Entity, 0, 274, 0, 65535, 0, 0},  // 274
-    {7055, K::Entity, 0, 275, 0, 65535, 0, 0},  // 275
-    {7064, K::Entity, 0, 276, 0, 65535, 0, 0},  // 276
-    {7074, K::Entity, 0, 277, 0, 65535, 0, 0},  // 277
-    {7084, K::Entity, 0, 278, 0, 65535, 0, 0},  // 278
-    {7100, K::Entity, 0, 279, 0, 65535, 0, 0},  // 279
-    {7108, K::Entity, 0, 280, 0, 65535, 0, 0},  // 280
-    {7118, K::Entity, 0, 281, 0, 65535, 0, 0},  // 281
-    {7134, K::Entity, 0, 282, 0, 65535, 0, 0},  // 282
-    {7149, K::Entity, 0, 283, 0, 65535, 0, 0},  // 283
-    {7162, K::Entity, 0, 284, 0, 65535, 0, 0},  // 284
-    {7174, K::Entity, 0, 285, 0, 65535, 0, 0},  // 285
-    {7190, K::Entity, 0, 286, 0, 65535, 0, 0},  // 286
-    {7213, K::Entity, 0, 287, 0, 65535, 0, 0},  // 287
-    {7228, K::Entity, 0, 288, 0, 65535, 0, 0},  // 288
-    {7240, K::Entity, 0, 289, 0, 65535, 0, 0},  // 289
-    {7248, K::Unknown, 1, 65535, 0, 65535, 0, 0},  // 290
-    {7260, K::String, 0, 65535, 0, 65535, 0, 0},  // 291
-    {7267, K::List, 0, 291, 0, 65535, 0, -1},  // 292
+    {2210, K::Entity, 0, 0, 0, 65535, 0, 0},  // 0
+    {2230, K::Entity, 0, 1, 0, 65535, 0, 0},  // 1
+    {2239, K::Entity, 0, 2, 0, 65535, 0, 0},  // 2
+    {2252, K::Entity, 0, 3, 0, 65535, 0, 0},  // 3
+    {2264, K::Entity, 0, 4, 0, 65535, 0, 0},  // 4
+    {2275, K::Entity, 0, 5, 0, 65535, 0, 0},  // 5
+    {2293, K::Entity, 0, 6, 0, 65535, 0, 0},  // 6
+    {2308, K::Entity, 0, 7, 0, 65535, 0, 0},  // 7
+    {2320, K::Entity, 0, 8, 0, 65535, 0, 0},  // 8
+    {2343, K::Entity, 0, 9, 0, 65535, 0, 0},  // 9
+    {2376, K::Entity, 0, 10, 0, 65535, 0, 0},  // 10
+    {2409, K::Entity, 0, 11, 0, 65535, 0, 0},  // 11
+    {2437, K::Entity, 0, 12, 0, 65535, 0, 0},  // 12
+    {2463, K::Entity, 0, 13, 0, 65535, 0, 0},  // 13
+    {2498, K::Entity, 0, 14, 0, 65535, 0, 0},  // 14
+    {2533, K::Entity, 0, 15, 0, 65535, 0, 0},  // 15
+    {2556, K::Entity, 0, 16, 0, 65535, 0, 0},  // 16
+    {2584, K::Entity, 0, 17, 0, 65535, 0, 0},  // 17
+    {2610, K::Entity, 0, 18, 0, 65535, 0, 0},  // 18
+    {2645, K::Entity, 0, 19, 0, 65535, 0, 0},  // 19
+    {2680, K::Entity, 0, 20, 0, 65535, 0, 0},  // 20
+    {2694, K::Entity, 0, 21, 0, 65535, 0, 0},  // 21
+    {2712, K::Entity, 0, 22, 0, 65535, 0, 0},  // 22
+    {2732, K::Entity, 0, 23, 0, 65535, 0, 0},  // 23
+    {2752, K::Entity, 0, 24, 0, 65535, 0, 0},  // 24
+    {2760, K::Entity, 0, 25, 0, 65535, 0, 0},  // 25
+    {2777, K::Entity, 0, 26, 0, 65535, 0, 0},  // 26
+    {2793, K::Entity, 0, 27, 0, 65535, 0, 0},  // 27
+    {2808, K::Entity, 0, 28, 0, 65535, 0, 0},  // 28
+    {2826, K::Entity, 0, 29, 0, 65535, 0, 0},  // 29
+    {2836, K::Entity, 0, 30, 0, 65535, 0, 0},  // 30
+    {2848, K::Entity, 0, 31, 0, 65535, 0, 0},  // 31
+    {2867, K::Entity, 0, 32, 0, 65535, 0, 0},  // 32
+    {2885, K::Entity, 0, 33, 0, 65535, 0, 0},  // 33
+    {2896, K::Entity, 0, 34, 0, 65535, 0, 0},  // 34
+    {2916, K::Entity, 0, 35, 0, 65535, 0, 0},  // 35
+    {2927, K::Entity, 0, 36, 0, 65535, 0, 0},  // 36
+    {2943, K::Entity, 0, 37, 0, 65535, 0, 0},  // 37
+    {2961, K::Entity, 0, 38, 0, 65535, 0, 0},  // 38
+    {2976, K::Entity, 0, 39, 0, 65535, 0, 0},  // 39
+    {2986, K::Entity, 0, 40, 0, 65535, 0, 0},  // 40
+    {3006, K::Entity, 0, 41, 0, 65535, 0, 0},  // 41
+    {3024, K::Entity, 0, 42, 0, 65535, 0, 0},  // 42
+    {3046, K::Entity, 0, 43, 0, 65535, 0, 0},  // 43
+    {3072, K::Entity, 0, 44, 0, 65535, 0, 0},  // 44
+    {3087, K::Entity, 0, 45, 0, 65535, 0, 0},  // 45
+    {3103, K::Entity, 0, 46, 0, 65535, 0, 0},  // 46
+    {3113, K::Entity, 0, 47, 0, 65535, 0, 0},  // 47
+    {3131, K::Entity, 0, 48, 0, 65535, 0, 0},  // 48
+    {3156, K::Entity, 0, 49, 0, 65535, 0, 0},  // 49
+    {3165, K::Entity, 0, 50, 0, 65535, 0, 0},  // 50
+    {3185, K::Entity, 0, 51, 0, 65535, 0, 0},  // 51
+    {3207, K::Entity, 0, 52, 0, 65535, 0, 0},  // 52
+    {3231, K::Entity, 0, 53, 0, 65535, 0, 0},  // 53
+    {3245, K::Entity, 0, 54, 0, 65535, 0, 0},  // 54
+    {3274, K::Entity, 0, 55, 0, 65535, 0, 0},  // 55
+    {3307, K::Entity, 0, 56, 0, 65535, 0, 0},  // 56
+    {3339, K::Entity, 0, 57, 0, 65535, 0, 0},  // 57
+    {3377, K::Entity, 0, 58, 0, 65535, 0, 0},  // 58
+    {3401, K::Entity, 0, 59, 0, 65535, 0, 0},  // 59
+    {3412, K::Entity, 0, 60, 0, 65535, 0, 0},  // 60
+    {3426, K::Entity, 0, 61, 0, 65535, 0, 0},  // 61
+    {3449, K::Entity, 0, 62, 0, 65535, 0, 0},  // 62
+    {3483, K::Entity, 0, 63, 0, 65535, 0, 0},  // 63
+    {3491, K::Entity, 0, 64, 0, 65535, 0, 0},  // 64
+    {3506, K::Entity, 0, 65, 0, 65535, 0, 0},  // 65
+    {3522, K::Entity, 0, 66, 0, 65535, 0, 0},  // 66
+    {3538, K::Entity, 0, 67, 0, 65535, 0, 0},  // 67
+    {3556, K::Entity, 0, 68, 0, 65535, 0, 0},  // 68
+    {3568, K::Entity, 0, 69, 0, 65535, 0, 0},  // 69
+    {3584, K::Entity, 0, 70, 0, 65535, 0, 0},  // 70
+    {3596, K::Entity, 0, 71, 0, 65535, 0, 0},  // 71
+    {3611, K::Entity, 0, 72, 0, 65535, 0, 0},  // 72
+    {3620, K::Entity, 0, 73, 0, 65535, 0, 0},  // 73
+    {3641, K::Entity, 0, 74, 0, 65535, 0, 0},  // 74
+    {3651, K::Entity, 0, 75, 0, 65535, 0, 0},  // 75
+    {3666, K::Entity, 0, 76, 0, 65535, 0, 0},  // 76
+    {3681, K::Entity, 0, 77, 0, 65535, 0, 0},  // 77
+    {3703, K::Entity, 0, 78, 0, 65535, 0, 0},  // 78
+    {3717, K::Entity, 0, 79, 0, 65535, 0, 0},  // 79
+    {3741, K::Entity, 0, 80, 0, 65535, 0, 0},  // 80
+    {3754, K::Entity, 0, 81, 0, 65535, 0, 0},  // 81
+    {3773, K::Entity, 0, 82, 0, 65535, 0, 0},  // 82
+    {3803, K::Entity, 0, 83, 0, 65535, 0, 0},  // 83
+    {3826, K::Entity, 0, 84, 0, 65535, 0, 0},  // 84
+    {3853, K::Entity, 0, 85, 0, 65535, 0, 0},  // 85
+    {3881, K::Entity, 0, 86, 0, 65535, 0, 0},  // 86
+    {3902, K::Entity, 0, 87, 0, 65535, 0, 0},  // 87
+    {3918, K::Entity, 0, 88, 0, 65535, 0, 0},  // 88
+    {3926, K::Entity, 0, 89, 0, 65535, 0, 0},  // 89
+    {3940, K::Entity, 0, 90, 0, 65535, 0, 0},  // 90
+    {3953, K::Entity, 0, 91, 0, 65535, 0, 0},  // 91
+    {3961, K::Entity, 0, 92, 0, 65535, 0, 0},  // 92
+    {3984, K::Entity, 0, 93, 0, 65535, 0, 0},  // 93
+    {4013, K::Entity, 0, 94, 0, 65535, 0, 0},  // 94
+    {4034, K::Entity, 0, 95, 0, 65535, 0, 0},  // 95
+    {4045, K::Entity, 0, 96, 0, 65535, 0, 0},  // 96
+    {4066, K::Entity, 0, 97, 0, 65535, 0, 0},  // 97
+    {4077, K::Entity, 0, 98, 0, 65535, 0, 0},  // 98
+    {4099, K::Entity, 0, 99, 0, 65535, 0, 0},  // 99
+    {4114, K::Entity, 0, 100, 0, 65535, 0, 0},  // 100
+    {4127, K::Entity, 0, 101, 0, 65535, 0, 0},  // 101
+    {4151, K::Entity, 0, 102, 0, 65535, 0, 0},  // 102
+    {4172, K::Entity, 0, 103, 0, 65535, 0, 0},  // 103
+    {4180, K::Entity, 0, 104, 0, 65535, 0, 0},  // 104
+    {4193, K::Entity, 0, 105, 0, 65535, 0, 0},  // 105
+    {4211, K::Entity, 0, 106, 0, 65535, 0, 0},  // 106
+    {4226, K::Entity, 0, 107, 0, 65535, 0, 0},  // 107
+    {4250, K::Entity, 0, 108, 0, 65535, 0, 0},  // 108
+    {4269, K::Entity, 0, 109, 0, 65535, 0, 0},  // 109
+    {4287, K::Entity, 0, 110, 0, 65535, 0, 0},  // 110
+    {4304, K::Entity, 0, 111, 0, 65535, 0, 0},  // 111
+    {4319, K::Entity, 0, 112, 0, 65535, 0, 0},  // 112
+    {4334, K::Entity, 0, 113, 0, 65535, 0, 0},  // 113
+    {4350, K::Entity, 0, 114, 0, 65535, 0, 0},  // 114
+    {4363, K::Entity, 0, 115, 0, 65535, 0, 0},  // 115
+    {4381, K::Entity, 0, 116, 0, 65535, 0, 0},  // 116
+    {4415, K::Entity, 0, 117, 0, 65535, 0, 0},  // 117
+    {4446, K::Entity, 0, 118, 0, 65535, 0, 0},  // 118
+    {4458, K::Entity, 0, 119, 0, 65535, 0, 0},  // 119
+    {4478, K::Entity, 0, 120, 0, 65535, 0, 0},  // 120
+    {4491, K::Entity, 0, 121, 0, 65535, 0, 0},  // 121
+    {4500, K::Entity, 0, 122, 0, 65535, 0, 0},  // 122
+    {4518, K::Entity, 0, 123, 0, 65535, 0, 0},  // 123
+    {4531, K::Entity, 0, 124, 0, 65535, 0, 0},  // 124
+    {4548, K::Entity, 0, 125, 0, 65535, 0, 0},  // 125
+    {4559, K::Entity, 0, 126, 0, 65535, 0, 0},  // 126
+    {4570, K::Entity, 0, 127, 0, 65535, 0, 0},  // 127
+    {4590, K::Entity, 0, 128, 0, 65535, 0, 0},  // 128
+    {4606, K::Entity, 0, 129, 0, 65535, 0, 0},  // 129
+    {4621, K::Entity, 0, 130, 0, 65535, 0, 0},  // 130
+    {4629, K::Entity, 0, 131, 0, 65535, 0, 0},  // 131
+    {4655, K::Entity, 0, 132, 0, 65535, 0, 0},  // 132
+    {4673, K::Entity, 0, 133, 0, 65535, 0, 0},  // 133
+    {4686, K::Entity, 0, 134, 0, 65535, 0, 0},  // 134
+    {4707, K::Entity, 0, 135, 0, 65535, 0, 0},  // 135
+    {4726, K::Entity, 0, 136, 0, 65535, 0, 0},  // 136
+    {4747, K::Entity, 0, 137, 0, 65535, 0, 0},  // 137
+    {4773, K::Entity, 0, 138, 0, 65535, 0, 0},  // 138
+    {4785, K::Entity, 0, 139, 0, 65535, 0, 0},  // 139
+    {4803, K::Entity, 0, 140, 0, 65535, 0, 0},  // 140
+    {4820, K::Entity, 0, 141, 0, 65535, 0, 0},  // 141
+    {4840, K::Entity, 0, 142, 0, 65535, 0, 0},  // 142
+    {4865, K::Entity, 0, 143, 0, 65535, 0, 0},  // 143
+    {4881, K::Entity, 0, 144, 0, 65535, 0, 0},  // 144
+    {4900, K::Entity, 0, 145, 0, 65535, 0, 0},  // 145
+    {4910, K::Entity, 0, 146, 0, 65535, 0, 0},  // 146
+    {4929, K::Entity, 0, 147, 0, 65535, 0, 0},  // 147
+    {4944, K::Entity, 0, 148, 0, 65535, 0, 0},  // 148
+    {4959, K::Entity, 0, 149, 0, 65535, 0, 0},  // 149
+    {4972, K::Entity, 0, 150, 0, 65535, 0, 0},  // 150
+    {4989, K::Entity, 0, 151, 0, 65535, 0, 0},  // 151
+    {4999, K::Entity, 0, 152, 0, 65535, 0, 0},  // 152
+    {5012, K::Entity, 0, 153, 0, 65535, 0, 0},  // 153
+    {5031, K::Entity, 0, 154, 0, 65535, 0, 0},  // 154
+    {5050, K::Entity, 0, 155, 0, 65535, 0, 0},  // 155
+    {5071, K::Entity, 0, 156, 0, 65535, 0, 0},  // 156
+    {5099, K::Entity, 0, 157, 0, 65535, 0, 0},  // 157
+    {5116, K::Entity, 0, 158, 0, 65535, 0, 0},  // 158
+    {5128, K::Entity, 0, 159, 0, 65535, 0, 0},  // 159
+    {5146, K::Entity, 0, 160, 0, 65535, 0, 0},  // 160
+    {5162, K::Entity, 0, 161, 0, 65535, 0, 0},  // 161
+    {5178, K::Entity, 0, 162, 0, 65535, 0, 0},  // 162
+    {5194, K::Entity, 0, 163, 0, 65535, 0, 0},  // 163
+    {5202, K::Entity, 0, 164, 0, 65535, 0, 0},  // 164
+    {5223, K::Entity, 0, 165, 0, 65535, 0, 0},  // 165
+    {5233, K::Entity, 0, 166, 0, 65535, 0, 0},  // 166
+    {5258, K::Entity, 0, 167, 0, 65535, 0, 0},  // 167
+    {5284, K::Entity, 0, 168, 0, 65535, 0, 0},  // 168
+    {5297, K::Entity, 0, 169, 0, 65535, 0, 0},  // 169
+    {5320, K::Entity, 0, 170, 0, 65535, 0, 0},  // 170
+    {5329, K::Entity, 0, 171, 0, 65535, 0, 0},  // 171
+    {5348, K::Entity, 0, 172, 0, 65535, 0, 0},  // 172
+    {5357, K::Entity, 0, 173, 0, 65535, 0, 0},  // 173
+    {5384, K::Entity, 0, 174, 0, 65535, 0, 0},  // 174
+    {5396, K::Entity, 0, 175, 0, 65535, 0, 0},  // 175
+    {5408, K::Entity, 0, 176, 0, 65535, 0, 0},  // 176
+    {5419, K::Entity, 0, 177, 0, 65535, 0, 0},  // 177
+    {5430, K::Entity, 0, 178, 0, 65535, 0, 0},  // 178
+    {5456, K::Entity, 0, 179, 0, 65535, 0, 0},  // 179
+    {5485, K::Entity, 0, 180, 0, 65535, 0, 0},  // 180
+    {5510, K::Entity, 0, 181, 0, 65535, 0, 0},  // 181
+    {5529, K::Entity, 0, 182, 0, 65535, 0, 0},  // 182
+    {5540, K::Entity, 0, 183, 0, 65535, 0, 0},  // 183
+    {5556, K::Entity, 0, 184, 0, 65535, 0, 0},  // 184
+    {5568, K::Entity, 0, 185, 0, 65535, 0, 0},  // 185
+    {5590, K::Entity, 0, 186, 0, 65535, 0, 0},  // 186
+    {5606, K::Entity, 0, 187, 0, 65535, 0, 0},  // 187
+    {5621, K::Entity, 0, 188, 0, 65535, 0, 0},  // 188
+    {5630, K::Entity, 0, 189, 0, 65535, 0, 0},  // 189
+    {5647, K::Entity, 0, 190, 0, 65535, 0, 0},  // 190
+    {5658, K::Entity, 0, 191, 0, 65535, 0, 0},  // 191
+    {5666, K::Entity, 0, 192, 0, 65535, 0, 0},  // 192
+    {5680, K::Entity, 0, 193, 0, 65535, 0, 0},  // 193
+    {5703, K::Entity, 0, 194, 0, 65535, 0, 0},  // 194
+    {5721, K::Entity, 0, 195, 0, 65535, 0, 0},  // 195
+    {5745, K::Entity, 0, 196, 0, 65535, 0, 0},  // 196
+    {5763, K::Entity, 0, 197, 0, 65535, 0, 0},  // 197
+    {5783, K::Entity, 0, 198, 0, 65535, 0, 0},  // 198
+    {5798, K::Entity, 0, 199, 0, 65535, 0, 0},  // 199
+    {5817, K::Entity, 0, 200, 0, 65535, 0, 0},  // 200
+    {5845, K::Entity, 0, 201, 0, 65535, 0, 0},  // 201
+    {5875, K::Entity, 0, 202, 0, 65535, 0, 0},  // 202
+    {5899, K::Entity, 0, 203, 0, 65535, 0, 0},  // 203
+    {5921, K::Entity, 0, 204, 0, 65535, 0, 0},  // 204
+    {5944, K::Entity, 0, 205, 0, 65535, 0, 0},  // 205
+    {5968, K::Entity, 0, 206, 0, 65535, 0, 0},  // 206
+    {5997, K::Entity, 0, 207, 0, 65535, 0, 0},  // 207
+    {6013, K::Entity, 0, 208, 0, 65535, 0, 0},  // 208
+    {6036, K::Entity, 0, 209, 0, 65535, 0, 0},  // 209
+    {6063, K::Entity, 0, 210, 0, 65535, 0, 0},  // 210
+    {6086, K::Entity, 0, 211, 0, 65535, 0, 0},  // 211
+    {6113, K::Entity, 0, 212, 0, 65535, 0, 0},  // 212
+    {6133, K::Entity, 0, 213, 0, 65535, 0, 0},  // 213
+    {6148, K::Entity, 0, 214, 0, 65535, 0, 0},  // 214
+    {6163, K::Entity, 0, 215, 0, 65535, 0, 0},  // 215
+    {6189, K::Entity, 0, 216, 0, 65535, 0, 0},  // 216
+    {6208, K::Entity, 0, 217, 0, 65535, 0, 0},  // 217
+    {6233, K::Entity, 0, 218, 0, 65535, 0, 0},  // 218
+    {6252, K::Entity, 0, 219, 0, 65535, 0, 0},  // 219
+    {6265, K::Entity, 0, 220, 0, 65535, 0, 0},  // 220
+    {6285, K::Entity, 0, 221, 0, 65535, 0, 0},  // 221
+    {6297, K::Entity, 0, 222, 0, 65535, 0, 0},  // 222
+    {6321, K::Entity, 0, 223, 0, 65535, 0, 0},  // 223
+    {6346, K::Entity, 0, 224, 0, 65535, 0, 0},  // 224
+    {6383, K::Entity, 0, 225, 0, 65535, 0, 0},  // 225
+    {6413, K::Entity, 0, 226, 0, 65535, 0, 0},  // 226
+    {6434, K::Entity, 0, 227, 0, 65535, 0, 0},  // 227
+    {6466, K::Entity, 0, 228, 0, 65535, 0, 0},  // 228
+    {6491, K::Entity, 0, 229, 0, 65535, 0, 0},  // 229
+    {6512, K::Entity, 0, 230, 0, 65535, 0, 0},  // 230
+    {6536, K::Entity, 0, 231, 0, 65535, 0, 0},  // 231
+    {6561, K::Entity, 0, 232, 0, 65535, 0, 0},  // 232
+    {6583, K::Entity, 0, 233, 0, 65535, 0, 0},  // 233
+    {6598, K::Entity, 0, 234, 0, 65535, 0, 0},  // 234
+    {6622, K::Entity, 0, 235, 0, 65535, 0, 0},  // 235
+    {6641, K::Entity, 0, 236, 0, 65535, 0, 0},  // 236
+    {6660, K::Entity, 0, 237, 0, 65535, 0, 0},  // 237
+    {6682, K::Entity, 0, 238, 0, 65535, 0, 0},  // 238
+    {6700, K::Entity, 0, 239, 0, 65535, 0, 0},  // 239
+    {6725, K::Entity, 0, 240, 0, 65535, 0, 0},  // 240
+    {6737, K::Entity, 0, 241, 0, 65535, 0, 0},  // 241
+    {6758, K::Entity, 0, 242, 0, 65535, 0, 0},  // 242
+    {6766, K::Entity, 0, 243, 0, 65535, 0, 0},  // 243
+    {6774, K::Entity, 0, 244, 0, 65535, 0, 0},  // 244
+    {6797, K::Entity, 0, 245, 0, 65535, 0, 0},  // 245
+    {6807, K::Entity, 0, 246, 0, 65535, 0, 0},  // 246
+    {6822, K::Entity, 0, 247, 0, 65535, 0, 0},  // 247
+    {6845, K::Entity, 0, 248, 0, 65535, 0, 0},  // 248
+    {6863, K::Entity, 0, 249, 0, 65535, 0, 0},  // 249
+    {6889, K::Entity, 0, 250, 0, 65535, 0, 0},  // 250
+    {6897, K::Entity, 0, 251, 0, 65535, 0, 0},  // 251
+    {6907, K::Entity, 0, 252, 0, 65535, 0, 0},  // 252
+    {6915, K::Entity, 0, 253, 0, 65535, 0, 0},  // 253
+    {6929, K::Entity, 0, 254, 0, 65535, 0, 0},  // 254
+    {6938, K::Entity, 0, 255, 0, 65535, 0, 0},  // 255
+    {6955, K::Entity, 0, 256, 0, 65535, 0, 0},  // 256
+    {6971, K::Entity, 0, 257, 0, 65535, 0, 0},  // 257
+    {6992, K::Entity, 0, 258, 0, 65535, 0, 0},  // 258
+    {7008, K::Entity, 0, 259, 0, 65535, 0, 0},  // 259
+    {7026, K::Entity, 0, 260, 0, 65535, 0, 0},  // 260
+    {7035, K::Entity, 0, 261, 0, 65535, 0, 0},  // 261
+    {7050, K::Entity, 0, 262, 0, 65535, 0, 0},  // 262
+    {7073, K::Entity, 0, 263, 0, 65535, 0, 0},  // 263
+    {7084, K::Entity, 0, 264, 0, 65535, 0, 0},  // 264
+    {7102, K::Entity, 0, 265, 0, 65535, 0, 0},  // 265
+    {7112, K::Entity, 0, 266, 0, 65535, 0, 0},  // 266
+    {7138, K::Entity, 0, 267, 0, 65535, 0, 0},  // 267
+    {7147, K::Entity, 0, 268, 0, 65535, 0, 0},  // 268
+    {7159, K::Entity, 0, 269, 0, 65535, 0, 0},  // 269
+    {7192, K::Entity, 0, 270, 0, 65535, 0, 0},  // 270
+    {7218, K::Entity, 0, 271, 0, 65535, 0, 0},  // 271
+    {7233, K::Entity, 0, 272, 0, 65535, 0, 0},  // 272
+    {7256, K::Entity, 0, 273, 0, 65535, 0, 0},  // 273
+    {7272, K::Entity, 0, 274, 0, 65535, 0, 0},  // 274
+    {7290, K::Entity, 0, 275, 0, 65535, 0, 0},  // 275
+    {7299, K::Entity, 0, 276, 0, 65535, 0, 0},  // 276
+    {7309, K::Entity, 0, 277, 0, 65535, 0, 0},  // 277
+    {7319, K::Entity, 0, 278, 0, 65535, 0, 0},  // 278
+    {7335, K::Entity, 0, 279, 0, 65535, 0, 0},  // 279
+    {7343, K::Entity, 0, 280, 0, 65535, 0, 0},  // 280
+    {7353, K::Entity, 0, 281, 0, 65535, 0, 0},  // 281
+    {7369, K::Entity, 0, 282, 0, 65535, 0, 0},  // 282
+    {7384, K::Entity, 0, 283, 0, 65535, 0, 0},  // 283
+    {7397, K::Entity, 0, 284, 0, 65535, 0, 0},  // 284
+    {7409, K::Entity, 0, 285, 0, 65535, 0, 0},  // 285
+    {7425, K::Entity, 0, 286, 0, 65535, 0, 0},  // 286
+    {7448, K::Entity, 0, 287, 0, 65535, 0, 0},  // 287
+    {7463, K::Entity, 0, 288, 0, 65535, 0, 0},  // 288
+    {7475, K::Entity, 0, 289, 0, 65535, 0, 0},  // 289
+    {7483, K::Unknown, 1, 65535, 0, 65535, 0, 0},  // 290
+    {7495, K::String, 0, 65535, 0, 65535, 0, 0},  // 291
+    {7502, K::List, 0, 291, 0, 65535, 0, -1},  // 292
     {0, K::Unknown, 0, 65535, 0, 65535, 0, 0},  // 293
-    {7288, K::Unknown, 1, 65535, 0, 65535, 0, 0},  // 294
-    {7301, K::List, 0, 271, 0, 65535, 0, -1},  // 295
-    {7330, K::Unknown, 1, 65535, 0, 65535, 0, 0},  // 296
-    {7350, K::Unknown, 1, 65535, 0, 65535, 0, 0},  // 297
-    {7371, K::Unknown, 1, 65535, 0, 65535, 0, 0},  // 298
-    {7385, K::List, 0, 41, 0, 65535, 1, -1},  // 299
-    {7417, K::Integer, 0, 65535, 0, 65535, 0, 0},  // 300
-    {7425, K::List, 0, 169, 0, 65535, 1, 2},  // 301
-    {7462, K::Unknown, 1, 65535, 0, 65535, 0, 0},  // 302
-    {7486, K::Unknown, 1, 65535, 0, 65535, 0, 0},  // 303
-    {7510, K::List, 0, 303, 0, 65535, 0, 3},  // 304
-    {7548, K::Unknown, 1, 65535, 0, 65535, 0, 0},  // 305
-    {7565, K::List, 0, 305, 0, 65535, 0, 3},  // 306
-    {7596, K::Unknown, 1, 65535, 0, 65535, 0, 0},  // 307
-    {7609, K::Unknown, 1, 65535, 0, 65535, 0, 0},  // 308
-    {7625, K::Unknown, 1, 65535, 0, 65535, 0, 0},  // 309
-    {7642, K::Unknown, 1, 65535, 0, 65535, 0, 0},  // 310
-    {7657, K::List, 0, 310, 0, 65535, 0, -1},  // 311
-    {7686, K::Set, 0, 6, 0, 65535, 0, -1},  // 312
-    {7714, K::List, 0, 291, 0, 65535, 1, -1},  // 313
-    {7735, K::Logical, 0, 65535, 0, 65535, 0, 0},  // 314
-    {7743, K::Unknown, 1, 65535, 0, 65535, 0, 0},  // 315
-    {7761, K::Real, 0, 65535, 0, 65535, 0, 0},  // 316
-    {7766, K::Unknown, 1, 65535, 0, 65535, 0, 0},  // 317
-    {7784, K::Unknown, 1, 65535, 0, 65535, 0, 0},  // 318
-    {7808, K::Unknown, 1, 65535, 0, 65535, 0, 0},  // 319
-    {7824, K::List, 0, 247, 0, 65535, 1, -1},  // 320
-    {7861, K::Unknown, 1, 65535, 0, 65535, 0, 0},  // 321
-    {7881, K::List, 0, 268, 0, 65535, 1, -1},  // 322
+    {7523, K::Unknown, 1, 65535, 0, 65535, 0, 0},  // 294
+    {7536, K::List, 0, 271, 0, 65535, 0, -1},  // 295
+    {7565, K::Unknown, 1, 65535, 0, 65535, 0, 0},  // 296
+    {7582, K::Unknown, 1, 65535, 0, 65535, 0, 0},  // 297
+    {7597, K::Unknown, 1, 65535, 0, 65535, 0, 0},  // 298
+    {7617, K::Unknown, 1, 65535, 0, 65535, 0, 0},  // 299
+    {7638, K::Unknown, 1, 65535, 0, 65535, 0, 0},  // 300
+    {7652, K::List, 0, 41, 0, 65535, 1, -1},  // 301
+    {7684, K::Integer, 0, 65535, 0, 65535, 0, 0},  // 302
+    {7692, K::List, 0, 169, 0, 65535, 1, 2},  // 303
+    {7729, K::Unknown, 1, 65535, 0, 65535, 0, 0},  // 304
+    {7753, K::Unknown, 1, 65535, 0, 65535, 0, 0},  // 305
+    {7777, K::List, 0, 305, 0, 65535, 0, 3},  // 306
+    {7815, K::List, 0, 296, 0, 65535, 0, 3},  // 307
+    {7846, K::Unknown, 1, 65535, 0, 65535, 0, 0},  // 308
+    {7859, K::Unknown, 1, 65535, 0, 65535, 0, 0},  // 309
+    {7875, K::Unknown, 1, 65535, 0, 65535, 0, 0},  // 310
+    {7892, K::Unknown, 1, 65535, 0, 65535, 0, 0},  // 311
+    {7907, K::List, 0, 311, 0, 65535, 0, -1},  // 312
+    {7936, K::Set, 0, 6, 0, 65535, 0, -1},  // 313
+    {7964, K::List, 0, 291, 0, 65535, 1, -1},  // 314
+    {7985, K::Logical, 0, 65535, 0, 65535, 0, 0},  // 315
+    {7993, K::Unknown, 1, 65535, 0, 65535, 0, 0},  // 316
+    {8011, K::Real, 0, 65535, 0, 65535, 0, 0},  // 317
+    {8016, K::Unknown, 1, 65535, 0, 65535, 0, 0},  // 318
+    {8034, K::Unknown, 1, 65535, 0, 65535, 0, 0},  // 319
+    {8058, K::Unknown, 1, 65535, 0, 65535, 0, 0},  // 320
+    {8074, K::List, 0, 247, 0, 65535, 1, -1},  // 321
+    {8111, K::Unknown, 1, 65535, 0, 65535, 0, 0},  // 322
+    {8131, K::List, 0, 268, 0, 65535, 1, -1},  // 323
 };
 
 const std::uint16_t kFlat[] = {
-    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
-    16, 17, 18, 151, 79, 80, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28,
-    29, 30, 117, 31, 144, 145, 146, 106, 107, 118, 119, 120, 32, 144, 145, 146,
-    106, 107, 118, 119, 120, 32, 33, 34, 35, 36, 22, 23, 37, 38, 39, 40,
-    41, 42, 43, 44, 144, 145, 146, 89, 90, 45, 144, 145, 146, 46, 47, 48,
-    49, 50, 51, 144, 145, 146, 106, 107, 118, 119, 120, 32, 52, 53, 144, 145,
-    146, 54, 55, 56, 144, 145, 146, 106, 107, 118, 119, 120, 32, 57, 58, 59,
-    60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 144, 145,
-    146, 106, 107, 118, 119, 120, 32, 144, 145, 146, 106, 107, 118, 119, 120, 32,
-    144, 145, 146, 106, 107, 118, 119, 120, 127, 74, 75, 76, 77, 144, 145, 146,
-    128, 129, 78, 151, 79, 80, 141, 142, 143, 87, 88, 144, 145, 146, 89, 90,
-    91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 144, 145, 146,
-    104, 105, 144, 145, 146, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116,
-    117, 144, 145, 146, 144, 145, 146, 106, 107, 118, 119, 120, 123, 124, 125, 126,
-    121, 123, 124, 125, 126, 122, 123, 124, 125, 126, 127, 144, 145, 146, 144, 145,
-    146, 128, 129, 138, 139, 140, 141, 142, 143, 144, 145, 146, 138, 139, 140, 147,
-    127, 148, 104, 105, 149, 150, 144, 145, 146, 106, 107, 118, 119, 120, 151, 152,
-    153, 154, 155, 144, 145, 146, 106, 107, 118, 119, 120, 32, 156, 157, 158, 144,
-    145, 146, 106, 107, 118, 119, 120, 32, 144, 145, 146, 106, 107, 118, 119, 120,
-    32,
+    157, 158, 159, 116, 117, 0, 1, 157, 158, 159, 116, 117, 131, 132, 133, 38,
+    2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 157, 158, 159,
+    116, 117, 131, 132, 133, 38, 15, 16, 17, 18, 157, 158, 159, 116, 117, 22,
+    23, 21, 171, 87, 88, 19, 20, 21, 171, 87, 88, 19, 20, 171, 22, 23,
+    171, 171, 87, 88, 19, 20, 171, 24, 25, 26, 27, 28, 29, 30, 130, 130,
+    31, 130, 157, 158, 159, 116, 117, 131, 132, 133, 38, 32, 157, 158, 159, 116,
+    117, 157, 158, 159, 116, 117, 131, 132, 133, 33, 34, 35, 36, 37, 157, 158,
+    159, 116, 117, 131, 132, 133, 38, 157, 158, 159, 116, 117, 131, 132, 133, 39,
+    40, 157, 158, 159, 116, 117, 131, 132, 133, 38, 157, 158, 159, 116, 117, 131,
+    132, 133, 38, 157, 158, 159, 116, 117, 131, 132, 133, 38, 41, 42, 43, 44,
+    157, 158, 159, 116, 117, 22, 23, 45, 46, 47, 48, 49, 50, 51, 52, 157,
+    158, 159, 116, 117, 157, 158, 159, 116, 117, 131, 132, 133, 38, 157, 158, 159,
+    116, 117, 157, 158, 159, 97, 98, 53, 157, 158, 159, 116, 117, 157, 158, 159,
+    54, 55, 56, 157, 158, 159, 116, 117, 157, 158, 159, 116, 117, 157, 158, 159,
+    116, 117, 131, 132, 133, 114, 115, 157, 158, 159, 116, 117, 157, 158, 159, 116,
+    117, 131, 132, 133, 38, 114, 115, 57, 58, 59, 157, 158, 159, 116, 117, 157,
+    158, 159, 116, 117, 157, 158, 159, 116, 117, 131, 132, 133, 38, 157, 158, 159,
+    116, 117, 131, 132, 133, 38, 157, 158, 159, 116, 117, 157, 158, 159, 116, 117,
+    131, 132, 133, 38, 157, 158, 159, 116, 117, 131, 132, 133, 38, 60, 61, 157,
+    158, 159, 62, 63, 64, 157, 158, 159, 116, 117, 131, 132, 133, 38, 157, 158,
+    159, 116, 117, 131, 132, 133, 38, 157, 158, 159, 116, 117, 131, 132, 133, 38,
+    157, 158, 159, 116, 117, 131, 132, 133, 38, 157, 158, 159, 116, 117, 65, 66,
+    67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 157,
+    158, 159, 116, 117, 131, 132, 133, 38, 157, 158, 159, 116, 117, 131, 132, 133,
+    38, 157, 158, 159, 116, 117, 131, 132, 133, 38, 157, 158, 159, 116, 117, 131,
+    132, 133, 38, 157, 158, 159, 157, 158, 159, 116, 117, 131, 132, 133, 38, 157,
+    158, 159, 116, 117, 131, 132, 133, 140, 82, 83, 84, 85, 157, 158, 159, 116,
+    117, 131, 132, 133, 38, 157, 158, 159, 141, 142, 86, 171, 87, 88, 157, 158,
+    159, 116, 117, 131, 132, 133, 157, 158, 159, 116, 117, 131, 132, 133, 38, 157,
+    158, 159, 116, 117, 131, 132, 133, 38, 157, 158, 159, 116, 117, 131, 132, 133,
+    38, 157, 158, 159, 116, 117, 131, 132, 133, 38, 157, 158, 159, 116, 117, 131,
+    132, 133, 38, 157, 158, 159, 116, 117, 131, 132, 133, 38, 157, 158, 159, 116,
+    117, 154, 155, 156, 95, 96, 157, 158, 159, 157, 158, 159, 157, 158, 159, 157,
+    158, 159, 116, 117, 157, 158, 159, 116, 117, 157, 158, 159, 116, 117, 157, 158,
+    159, 116, 117, 131, 132, 133, 38, 140, 157, 158, 159, 116, 117, 131, 132, 133,
+    38, 157, 158, 159, 157, 158, 159, 116, 117, 157, 158, 159, 97, 98, 99, 100,
+    101, 102, 103, 157, 158, 159, 116, 117, 157, 158, 159, 116, 117, 157, 158, 159,
+    104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 157, 158, 159, 116, 117, 157,
+    158, 159, 116, 117, 157, 158, 159, 157, 158, 159, 114, 115, 157, 158, 159, 116,
+    117, 157, 158, 159, 116, 117, 140, 157, 158, 159, 157, 158, 159, 116, 117, 157,
+    158, 159, 116, 117, 157, 158, 159, 116, 117, 157, 158, 159, 116, 117, 157, 158,
+    159, 116, 117, 131, 132, 133, 118, 119, 120, 121, 122, 123, 124, 157, 158, 159,
+    116, 117, 131, 132, 133, 38, 125, 126, 127, 128, 129, 157, 158, 159, 130, 157,
+    158, 159, 157, 158, 159, 116, 117, 131, 132, 133, 38, 157, 158, 159, 116, 117,
+    157, 158, 159, 116, 117, 157, 158, 159, 116, 117, 131, 132, 133, 136, 137, 138,
+    139, 134, 136, 137, 138, 139, 135, 136, 137, 138, 139, 157, 158, 159, 116, 117,
+    157, 158, 159, 116, 117, 157, 158, 159, 116, 117, 140, 157, 158, 159, 140, 157,
+    158, 159, 141, 142, 157, 158, 159, 116, 117, 157, 158, 159, 116, 117, 157, 158,
+    159, 116, 117, 131, 132, 133, 38, 157, 158, 159, 116, 117, 131, 132, 133, 38,
+    157, 158, 159, 116, 117, 131, 132, 133, 38, 22, 23, 157, 158, 159, 157, 158,
+    159, 157, 158, 159, 157, 158, 159, 157, 158, 159, 157, 158, 159, 157, 158, 159,
+    157, 158, 159, 157, 158, 159, 157, 158, 159, 157, 158, 159, 157, 158, 159, 157,
+    158, 159, 157, 158, 159, 157, 158, 159, 157, 158, 159, 157, 158, 159, 157, 158,
+    159, 157, 158, 159, 157, 158, 159, 157, 158, 159, 157, 158, 159, 157, 158, 159,
+    157, 158, 159, 157, 158, 159, 157, 158, 159, 157, 158, 159, 157, 158, 159, 157,
+    158, 159, 157, 158, 159, 157, 158, 159, 157, 158, 159, 157, 158, 159, 157, 158,
+    159, 157, 158, 159, 157, 158, 159, 157, 158, 159, 157, 158, 159, 157, 158, 159,
+    157, 158, 159, 157, 158, 159, 157, 158, 159, 157, 158, 159, 157, 158, 159, 151,
+    152, 153, 154, 155, 156, 157, 158, 159, 116, 117, 171, 157, 158, 159, 116, 117,
+    131, 132, 133, 38, 157, 158, 159, 157, 158, 159, 116, 117, 157, 158, 159, 116,
+    117, 131, 132, 133, 38, 160, 161, 162, 151, 152, 153, 163, 140, 164, 140, 157,
+    158, 159, 116, 117, 131, 132, 133, 165, 166, 167, 168, 114, 115, 169, 170, 157,
+    158, 159, 116, 117, 131, 132, 133, 38, 157, 158, 159, 116, 117, 131, 132, 133,
+    157, 158, 159, 116, 117, 131, 132, 133, 157, 158, 159, 116, 117, 157, 158, 159,
+    116, 117, 157, 158, 159, 157, 158, 159, 116, 117, 131, 132, 133, 157, 158, 159,
+    116, 117, 131, 132, 133, 38, 157, 158, 159, 116, 117, 131, 132, 133, 38, 157,
+    158, 159, 116, 117, 171, 157, 158, 159, 116, 117, 157, 158, 159, 116, 117, 131,
+    132, 133, 38, 172, 173, 174, 151, 152, 153, 22, 23, 175, 157, 158, 159, 116,
+    117, 131, 132, 133, 38, 157, 158, 159, 116, 117, 131, 132, 133, 38, 157, 158,
+    159, 116, 117, 131, 132, 133, 38, 176, 177, 178, 157, 158, 159, 116, 117, 131,
+    132, 133, 38, 157, 158, 159, 116, 117, 131, 132, 133, 38, 157, 158, 159, 116,
+    117, 131, 132, 133, 38, 157, 158, 159, 116, 117, 157, 158, 159, 116, 117, 157,
+    158, 159, 116, 117, 157, 158, 159, 116, 117, 157, 158, 159, 116, 117, 131, 132,
+    133, 157, 158, 159, 116, 117, 157, 158, 159, 116, 117,
 };
 
 const std::uint32_t kLiterals[] = {
@@ -1295,8 +1387,8 @@ const std::uint16_t kNamedTypes[] = {
 extern const SchemaTables kSchemaIfc20;
 const SchemaTables kSchemaIfc20 = {
     "IFC20_LONGFORM", kStrings, sizeof(kStrings),
-    kEntities, 290, kAttributes, 159,
-    kTypes, 323, kFlat, 305, kLiterals, 0,
+    kEntities, 290, kAttributes, 179,
+    kTypes, 324, kFlat, 1179, kLiterals, 0,
     kMembers, 0, kNamedTypes, 0};
 
 }  // namespace tessra::reader::tables

@@ -52,6 +52,15 @@ const char* parameters_of(const char* p, const char* end) {
   return p;
 }
 
+// Finds the first string that holds a NUL character (a strict open refuses
+// such text: most readers would cut it there).
+struct NulSink : detail::NullSink {
+  const char* at = nullptr;
+  void string(const char* b, const char* e) {
+    if (!at && detail::string_holds_nul(b, e)) at = b;
+  }
+};
+
 // Counts top-level parameter positions and reports every reference.
 template <class F>
 struct ReferenceSink : detail::NullSink {
@@ -220,6 +229,13 @@ bool Opener::parse_header(const char*& p) {
     if (!skip_space(p, end) || p >= end)
       return fail(p, "header cut off inside " + std::string(name));
     if (*p != '(') return fail(p, "expected '(' after " + std::string(name) + " in the header");
+    if (options.strict) {
+      const char* q = p;
+      NulSink nul;
+      ParseError ignored;
+      detail::parse_parameters(q, end, nul, ignored);
+      if (nul.at) return fail(nul.at, std::string(name) + " in the header holds a NUL character");
+    }
     RecordBuilder builder(r, &m, base, end);
     ParseError err;
     if (!detail::parse_parameters(p, end, builder, err)) {
@@ -391,7 +407,7 @@ bool Opener::parse_record(const char*& p, std::uint64_t& id, ParseError& err) {
     err = {p >= end ? "record cut off by end of file" : "expected '(' after the type name", p};
     return false;
   }
-  detail::NullSink sink;
+  NulSink sink;
   if (!detail::parse_parameters(p, end, sink, err)) return false;
   if (!skip_space(p, end)) {
     err = {"comment not terminated", p};
@@ -399,6 +415,10 @@ bool Opener::parse_record(const char*& p, std::uint64_t& id, ParseError& err) {
   }
   if (p >= end || *p != ';') {
     err = {p >= end ? "record cut off by end of file" : "expected ';' after the record", p};
+    return false;
+  }
+  if (options.strict && sink.at) {
+    err = {"string holds a NUL character", sink.at};
     return false;
   }
   ++p;

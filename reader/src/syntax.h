@@ -4,6 +4,7 @@
 // sink so that each user pays only for what it keeps.
 #pragma once
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -140,6 +141,31 @@ inline Escape scan_escape(const char* p, const char* end) {
     return e;
   }
   return e;  // Literal
+}
+
+// Whether the raw content [b, e) of a string stands for a text holding a
+// NUL character: a zero byte, or an escape of code point 0 (\X\00, a
+// \X2\ group 0000, a \X4\ group 00000000).
+inline bool string_holds_nul(const char* b, const char* e) {
+  for (const char* q = b; q < e;) {
+    if (*q == '\0') return true;
+    if (*q != '\\') {
+      ++q;
+      continue;
+    }
+    const Escape esc = scan_escape(q, e);
+    if (esc.kind == EscapeKind::Hex8 && q[3] == '0' && q[4] == '0') return true;
+    if (esc.kind == EscapeKind::Ucs2 || esc.kind == EscapeKind::Ucs4) {
+      const std::size_t group = esc.kind == EscapeKind::Ucs4 ? 8 : 4;
+      const char* digits = q + 4;
+      const char* stop = q + esc.length - 4;  // the closing \X0\ ends the groups
+      for (; digits + group <= stop; digits += group) {
+        if (std::all_of(digits, digits + group, [](char c) { return c == '0'; })) return true;
+      }
+    }
+    q += esc.kind == EscapeKind::Bad ? 1 : esc.length;
+  }
+  return false;
 }
 
 // ------------------------------------------------------------ parameters

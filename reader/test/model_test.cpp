@@ -492,12 +492,13 @@ TEST(Schemas, EachSchemaOpensItsFile) {
   EXPECT_EQ(r[0].text(), "3Z!#%abcdefghij'klm");
   EXPECT_EQ(wall.attribute(10).name, "calcWallArea");
   EXPECT_DOUBLE_EQ(r[10].real(), 2.73);
-  // A type whose order is not established exposes no attributes but is
-  // still reported.
+  // A type whose order is not fully established exposes the attributes at
+  // established positions only.
   const EntityType material = m->entity_type(m->find(5));
   EXPECT_EQ(material.name(), "IfcMaterial");
   EXPECT_FALSE(material.attributes_known());
-  EXPECT_EQ(material.attribute_count(), 0u);
+  EXPECT_EQ(material.attribute_count(), 2u);
+  EXPECT_EQ(material.attribute(0).name, "MaterialName");
   EXPECT_EQ(m->find_global_id("3Z!#%abcdefghij'klm"), m->find(7));
 }
 

@@ -206,7 +206,12 @@ TEST(SchemaTables, Ifc20ExposesOnlyEstablishedOrders) {
     if (e.attributes_known())
       ++known;
     else {
-      EXPECT_EQ(e.attribute_count(), 0u) << e.name();
+      // Only established positions: never more than the supertype's plus
+      // a first part of its own, and nothing below a type whose order is open.
+      EXPECT_EQ(e.own_attribute_count(), 0u) << e.name();
+      if (e.supertype() && !e.supertype().attributes_known()) {
+        EXPECT_EQ(e.attribute_count(), e.supertype().attribute_count()) << e.name();
+      }
     }
     // A type is readable only when its supertypes are.
     if (e.attributes_known() && e.supertype()) {
@@ -229,7 +234,20 @@ TEST(SchemaTables, Ifc20ExposesOnlyEstablishedOrders) {
   const EntityType app = s.find_entity("IfcApplication");
   EXPECT_EQ(app.attribute(3).type.entity().name(), "IfcOrganization");
   EXPECT_EQ(s.find_entity("IfcActorRole").attribute(0).type.name(), "IfcRoleEnum");
+  // IfcColumn's own order is open; IfcRoot to IfcBuildingElement are known.
+  const EntityType column = s.find_entity("IfcColumn");
+  EXPECT_FALSE(column.attributes_known());
+  EXPECT_EQ(attribute_names(column),
+            (std::vector<std::string>{"GlobalId", "OwnerHistory", "Label", "UserDefinedType",
+                                      "DocumentReferences", "LocalPlacement", "Representations",
+                                      "Classification", "HasMaterial"}));
+  // IfcBuilding: its first five own positions are established (the
+  // documentation gives five, the sample file the first two of them).
   EXPECT_FALSE(s.find_entity("IfcBuilding").attributes_known());
+  EXPECT_EQ(s.find_entity("IfcBuilding").attribute(8).name, "BuildingReference");
+  EXPECT_EQ(s.find_entity("IfcBuilding").attribute(9).name, "BuildingName");
+  EXPECT_EQ(s.find_entity("IfcBuilding").attribute(12).name, "calcTotalVolume");
+  EXPECT_EQ(s.find_entity("IfcBuilding").attribute_count(), 13u);
   EXPECT_TRUE(s.find_entity("IfcBuilding"));
   EXPECT_EQ(s.find_entity("IfcBuilding").supertype().name(), "IfcProduct");
 }

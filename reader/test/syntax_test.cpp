@@ -208,3 +208,26 @@ TEST(Tokens, LongStringsAndTokensCutOffByTheEndOfTheFile) {
     EXPECT_EQ(res.model->size(), 1u) << tail;
   }
 }
+
+// A strict open refuses text holding a NUL character, in every form a file
+// can write it; a lenient open keeps the record (and the NUL).
+TEST(Strict, StringsHoldingANulCharacter) {
+  const std::pair<std::string, bool> cases[] = {
+      {std::string("'a\0b'", 5), true}, {"'a\\X\\00b'", true},      {"'\\X2\\00410000\\X0\\'", true},
+      {"'\\X4\\0000004100000000\\X0\\'", true},                     {"'a\\X\\01b'", false},
+      {"'\\X2\\0041\\X0\\00'", false},  {"'\\X4\\00010000\\X0\\'", false}, {"'\\\\X\\\\00'", false},
+  };
+  for (const auto& [param, holds_nul] : cases) {
+    const std::string text =
+        "ISO-10303-21;HEADER;FILE_SCHEMA(('IFC2X3'));ENDSEC;DATA;\n#1=IFCTHING(" + param +
+        ");\nENDSEC;";
+    OpenOptions strict;
+    strict.strict = true;
+    OpenResult r = Model::open_memory(text, "nul.ifc", strict);
+    EXPECT_EQ(r.model == nullptr, holds_nul) << param << ": " << r.error;
+    if (holds_nul) {
+      EXPECT_NE(r.error.find("string holds a NUL character"), std::string::npos);
+    }
+    EXPECT_TRUE(Model::open_memory(text, "nul.ifc").model) << param;
+  }
+}

@@ -263,7 +263,7 @@ void DesignObject::build_positions() const {
     name_pos_.assign(types.size(), -1);
     for (size_t t = 0; t < types.size(); ++t) {
       EntityType e = types[t].entity;
-      if (!e.valid() || !e.attributes_known()) continue;
+      if (!e.valid()) continue;
       global_id_pos_[t] = static_cast<int16_t>(e.find_attribute("GlobalId"));
       name_pos_[t] = static_cast<int16_t>(e.find_attribute("Name"));
     }

@@ -250,11 +250,39 @@ constexpr Member kAttributeCollectionMembers[] = {
 constexpr MemberTable kAttributeCollectionTable(kAttributeCollectionMembers);
 static_assert(kAttributeCollectionTable.sorted(), "member table must be sorted");
 
-// The attributes an instance exposes: every explicit attribute of its type
-// when the positional order of that type is known, else none.
+// The definition of a type that a file's declared schema lacks (files do
+// carry records of types from other schemas): the type of that name in the
+// other schemas the reader knows, when every one that has it gives it the
+// same attributes in the same order; else none.
+EntityType foreign_definition(std::string_view name) {
+  EntityType found;
+  for (reader::SchemaId id : {reader::SchemaId::Ifc2x3, reader::SchemaId::Ifc2x2,
+                              reader::SchemaId::Ifc2x, reader::SchemaId::Ifc20Longform}) {
+    const EntityType e = reader::Schema::get(id).find_entity(name);
+    if (!e.valid()) continue;
+    if (!e.attributes_known()) return EntityType();
+    if (!found.valid()) {
+      found = e;
+      continue;
+    }
+    if (e.attribute_count() != found.attribute_count()) return EntityType();
+    for (size_t k = 0; k < e.attribute_count(); ++k) {
+      if (e.attribute(k).name != found.attribute(k).name) return EntityType();
+    }
+  }
+  return found;
+}
+
+// The attributes an instance exposes: the explicit attributes of its type
+// whose positions are established (all of them where the order of the type
+// is fully known). A record of a type its declared schema lacks is read by
+// the definition the other schemas agree on; in a file of a schema the
+// reader does not know, nothing is exposed.
 EntityType exposed_type(const reader::Model& model, InstanceIndex i) {
   EntityType e = model.entity_type(i);
-  return e.valid() && e.attributes_known() ? e : EntityType();
+  if (e.valid()) return e;
+  if (!model.schema()) return EntityType();
+  return foreign_definition(model.file_type(i).name);
 }
 
 class AttributeCollection final : public CollectionObject {
@@ -346,7 +374,7 @@ class AttributeObject final : public DispatchObject {
         design_(Ref<DesignObject>::share(design)),
         index_(i),
         position_(position),
-        info_(design->model().entity_type(i).attribute(position)) {}
+        info_(exposed_type(design->model(), i).attribute(position)) {}
 
  protected:
   HRESULT invoke(DISPID id, Call& call) override {

@@ -6,24 +6,10 @@
 #include <string_view>
 
 #include "design_object.h"
+#include "tessra/node_types.h"
 #include "tessra/reader/value.h"
 
 namespace tessra::server {
-
-// Node-type codes ("NodeType", "AggNodeType"); 0 when nothing is known.
-enum NodeCode : int32_t {
-  kNodeNone = 0,
-  kNodeInteger = 1,
-  kNodeBoolean = 3,
-  kNodeLogical = 4,
-  kNodeString = 5,
-  kNodeReal = 7,
-  kNodeBinary = 15,
-  kNodeEnumeration = 16,
-  kNodeEntity = 18,
-  kNodeSelect = 19,
-  kNodeAggregate = 20,
-};
 
 struct NodeKinds {
   int32_t node = kNodeNone;  // kind of the attribute ("NodeType")

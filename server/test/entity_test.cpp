@@ -33,7 +33,8 @@ TEST(Entity, IdentityMembers) {
       {7, 1, "#1", "", "IfcPerson", ""},
       {8, 20, "#20", "0DWgwt6o1FOx7466fPk$jl", "IfcWall", ""},  // IFC 2.0 walls have a Label
       {8, 10, "#10", "", "IfcSiUnit", ""},
-      {8, 23, "#23", "", "IfcSlab", ""},  // attribute order not established
+      // IfcSlab's own order is open; IfcRoot's positions are established.
+      {8, 23, "#23", "3bL$4YdLz1kg7ydHoGnTy1", "IfcSlab", ""},
       {8, 40, "#40", "0hJkq2LjrEdv1FQm$6r1tS", "IfcPropertySet", "Common"},
   };
   for (int f = 0; f < 4; ++f) {
@@ -121,9 +122,9 @@ TEST(Entity, GetUsedInFindsReferrersByTypeAndAttribute) {
        {30, 40, 50, 60, 62, 63, 64, 70, 72, 73, 80, 81, 82, 83, 90, 91, 107, 108, 150}},
       {1, 5, "IfcRoot", "OwnerHistory", {30, 40, 50, 60, 62, 63, 64, 65,  70,  72,
                                          73, 80, 81, 82, 83, 90, 91, 107, 108, 150}},
-      // IFC 2.0: a type without established attributes (IfcSlab #23) has no
-      // attribute of that name, but refers all the same.
-      {8, 5, "IfcRoot", "OwnerHistory", {20, 21, 22, 30, 40}},
+      // IFC 2.0: IfcSlab #23, whose own order is open, has the inherited
+      // OwnerHistory at its established position.
+      {8, 5, "IfcRoot", "OwnerHistory", {20, 21, 22, 23, 30, 40}},
       {8, 5, "IfcRoot", "", {20, 21, 22, 23, 30, 40}},
       {8, 30, "IfcWall", "LocalPlacement", {20, 21}},
       {8, 41, "IfcPropertySet", "HasProperties", {40}},
@@ -303,11 +304,13 @@ TEST(AttributeCollection, ItemsByNameAndPosition) {
     EXPECT_EQ(first.text("Name"), "GlobalId") << file;
     EXPECT_EQ(wall.object("Attributes").i4("Count"), ifc20 ? 12 : 8) << file;
   }
-  // IFC 2.0 types whose attribute order is not established expose none.
+  // An IFC 2.0 type whose own order is open exposes the attributes at
+  // established positions only: IfcSlab those of IfcBuildingElement.
   Object slab = entity(client::open_test_design("model-ifc20.ifc"), 23).object("Attributes");
-  EXPECT_EQ(slab.i4("Count"), 0);
-  EXPECT_TRUE(slab.call("Item", {"GlobalId"}).is_null_object());
-  EXPECT_TRUE(slab.enumerate().empty());
+  EXPECT_EQ(slab.i4("Count"), 9);
+  EXPECT_FALSE(slab.call("Item", {"GlobalId"}).is_null_object());
+  EXPECT_TRUE(slab.call("Item", {"calcSlabArea"}).is_null_object());
+  EXPECT_EQ(slab.enumerate().size(), 9u);
 }
 
 }  // namespace

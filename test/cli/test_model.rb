@@ -103,7 +103,8 @@ class TestModel < Minitest::Test
     File.write(path, text[0, text.index("ENDSEC;")]) # cut off inside the header
     status, out, err = tessra("info", path)
     assert_equal [1, ""], [status, out]
-    assert_match(/\Atessra: .*cut\.ifc: cannot open the model: /, err)
+    # The model server's own description, not "method call failed (...)".
+    assert_match(/\Atessra: .*cut\.ifc: cannot open the model: .*cut\.ifc:\d+: header cut off/, err)
   end
 
   def exported_glb

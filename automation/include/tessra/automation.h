@@ -323,6 +323,9 @@ HRESULT SafeArrayUnlock(SAFEARRAY* psa);
 HRESULT SafeArrayPtrOfIndex(SAFEARRAY* psa, LONG* rgIndices, void** ppvData);
 HRESULT SafeArrayGetVartype(SAFEARRAY* psa, VARTYPE* pvt);
 UINT SafeArrayGetDim(SAFEARRAY* psa);
+// Size in bytes of one element of type vt, or 0 when vt cannot be an element
+// (what cbElements holds for an array of that type).
+size_t safearray_element_size(VARTYPE vt);
 
 // ---------------------------------------------------------------------------
 // OLE start-up and the class registry

@@ -13,10 +13,6 @@ constexpr int kMaxReferenceSteps = 64;
 // lists are) are refused rather than walked.
 constexpr int kMaxArrayDepth = 64;
 
-[[noreturn]] void raise_unsupported_type(VARTYPE vt) {
-  rb_raise(rb_eException, "unsupported data type in Attribute::value (%x)", unsigned(vt));
-}
-
 // The "Value" of an attribute and the node-type answer, cleared by the
 // ensure clause of read_attribute_value whatever the conversion does.
 struct ValueRead {
@@ -63,34 +59,6 @@ struct ArrayWalk {
 VALUE nested_array_to_ruby(const VARIANT* value, int32_t node_type, const DispHandle* handle,
                            int depth);
 
-size_t element_size(VARTYPE element) {
-  switch (element) {
-    case VT_EMPTY:
-    case VT_NULL:
-      return 0;
-    case VT_I2:
-    case VT_BOOL:
-      return sizeof(SHORT);
-    case VT_I4:
-    case VT_ERROR:
-      return sizeof(LONG);
-    case VT_R4:
-      return sizeof(float);
-    case VT_R8:
-      return sizeof(double);
-    case VT_BSTR:
-      return sizeof(BSTR);
-    case VT_DISPATCH:
-      return sizeof(IDispatch*);
-    case VT_VARIANT:
-      return sizeof(VARIANT);
-    case VT_UI1:
-      return sizeof(BYTE);
-    default:
-      return 0;
-  }
-}
-
 VALUE convert_element(const void* element, VARTYPE type, const ArrayWalk* walk) {
   switch (type) {
     case VT_EMPTY:
@@ -128,7 +96,7 @@ VALUE convert_element(const void* element, VARTYPE type, const ArrayWalk* walk) 
     case VT_UI1:
       return INT2FIX(*static_cast<const BYTE*>(element));
     default:
-      rb_raise(rb_eException, "unknown type in array (%x)", unsigned(walk->array_type));
+      raise_conversion_failed(ConversionFailure::kUnknownArrayType, long(walk->array_type));
   }
 }
 
@@ -138,7 +106,7 @@ VALUE walk_array(VALUE data) {
   VALUE out = rb_ary_new();
   // An array whose elements are smaller than their type says would be read
   // past its end; it gives no elements.
-  const size_t needed = element_size(type);
+  const size_t needed = safearray_element_size(type);
   if (needed && walk->array->cbElements < needed) return out;
   for (int64_t i = walk->lower; i <= walk->upper; ++i) {
     LONG index = LONG(i);
@@ -180,8 +148,12 @@ VALUE wrap_entity_class(IDispatch* entity, const DispHandle* parent) {
       get_property(&handle, u"Type", &type);
       const ID name = bstr_to_id(type.vt == VT_BSTR ? type.bstrVal : nullptr);
       VariantClear(&type);
-      const VALUE found = rb_const_get_at(schema, name);
-      if (RB_TYPE_P(found, T_CLASS)) klass = found;
+      // A type the schema lacks (files do hold records of types from other
+      // schemas) stays a plain Entity.
+      if (name && rb_is_const_id(name) && rb_const_defined_at(schema, name)) {
+        const VALUE found = rb_const_get_at(schema, name);
+        if (RB_TYPE_P(found, T_CLASS)) klass = found;
+      }
     }
   }
   return klass;
@@ -213,7 +185,9 @@ VALUE variant_to_ruby(const VARIANT* value, int32_t node_type, const DispHandle*
   if (value->vt & VT_ARRAY) return array_to_ruby(value, node_type, handle);
   for (int steps = 0; value->vt == kVariantRef; ++steps) {
     if (!value->pvarVal) return Qnil;
-    if (steps == kMaxReferenceSteps) raise_unsupported_type(value->vt);
+    if (steps == kMaxReferenceSteps) {
+      raise_conversion_failed(ConversionFailure::kUnsupportedType, long(value->vt));
+    }
     value = value->pvarVal;
   }
   switch (value->vt) {
@@ -232,13 +206,13 @@ VALUE variant_to_ruby(const VARIANT* value, int32_t node_type, const DispHandle*
       return value->boolVal ? Qtrue : Qfalse;
     case VT_DISPATCH:
       if (!value->pdispVal) return Qnil;
-      if (node_type == kNodeEntity || node_type == kNodeSelect) {
+      if (node_type == tessra::kNodeEntity || node_type == tessra::kNodeSelect) {
         return wrap_entity(value->pdispVal, handle);
       }
-      if (node_type == kNodeAggregation) return wrap_entities(value->pdispVal, handle);
-      rb_raise(rb_eException, "unsupported instance type in Attribute::value (%d)", int(node_type));
+      if (node_type == tessra::kNodeAggregate) return wrap_entities(value->pdispVal, handle);
+      raise_conversion_failed(ConversionFailure::kUnsupportedInstance, long(node_type));
     default:
-      raise_unsupported_type(value->vt);
+      raise_conversion_failed(ConversionFailure::kUnsupportedType, long(value->vt));
   }
 }
 
@@ -310,6 +284,57 @@ void ruby_to_variant(VALUE value, VARIANT* target) {
       VariantClear(target);
       rb_raise(rb_eTypeError, "value type not supported");
   }
+}
+
+const VARIANT* target_of(const VARIANT& value) {
+  const VARIANT* v = &value;
+  for (int hops = 0; v && v->vt == kVariantRef && hops < kMaxReferenceSteps; ++hops) {
+    v = v->pvarVal;
+  }
+  return v;
+}
+
+IDispatch* object_of(const VARIANT& value) {
+  const VARIANT* v = target_of(value);
+  return v && v->vt == VT_DISPATCH ? v->pdispVal : nullptr;
+}
+
+BSTR text_of(const VARIANT& value) {
+  const VARIANT* v = target_of(value);
+  return v && v->vt == VT_BSTR ? v->bstrVal : nullptr;
+}
+
+namespace {
+
+// The number of an object identifier "#<digits>"; false for any other text
+// and for a number beyond 64 bits.
+bool number_in_oid(BSTR oid, uint64_t* out) {
+  if (!oid || oid[0] != u'#' || oid[1] == 0) return false;
+  uint64_t n = 0;
+  for (const OLECHAR* c = oid + 1; *c; ++c) {
+    if (*c < u'0' || *c > u'9') return false;
+    const uint64_t digit = uint64_t(*c - u'0');
+    if (n > (UINT64_MAX - digit) / 10) return false;
+    n = n * 10 + digit;
+  }
+  *out = n;
+  return true;
+}
+
+}  // namespace
+
+uint64_t entity_instance_number(const DispHandle* entity) {
+  VARIANT answer;
+  get_property(entity, u"OID", &answer);  // clears the answer when it raises
+  uint64_t n = 0;
+  const bool found = number_in_oid(text_of(answer), &n);
+  VariantClear(&answer);
+  if (found) return n;
+  get_property(entity, u"P21ID", &answer);
+  const VARIANT* v = target_of(answer);
+  const long id = !v ? 0 : v->vt == VT_I4 ? long(v->lVal) : v->vt == VT_I2 ? long(v->iVal) : 0;
+  VariantClear(&answer);
+  return id > 0 ? uint64_t(id) : 0;
 }
 
 VALUE answer_to_string(VARIANT* answer) {

@@ -5,12 +5,7 @@
 #include <ruby.h>
 
 #include "bridge/dispatch.h"
-
-// Node-type codes that steer a conversion.
-constexpr int32_t kNodeString = 5;
-constexpr int32_t kNodeEntity = 18;
-constexpr int32_t kNodeSelect = 19;
-constexpr int32_t kNodeAggregation = 20;
+#include "tessra/node_types.h"
 
 // The "Value" of an attribute object, converted; node types are asked as the
 // value needs them. Nothing is leaked when the conversion raises.
@@ -28,6 +23,18 @@ VALUE wrap_entity(IDispatch* entity, const DispHandle* parent);
 // TypeError "value type not supported" for values outside the table (before
 // anything is allocated).
 void ruby_to_variant(VALUE value, VARIANT* target);
+
+// What a VARIANT holds, looking through VARIANT references (VT_BYREF |
+// VT_VARIANT): the value itself, its object (VT_DISPATCH; null for anything
+// else and for a null reference) and its text (VT_BSTR; null otherwise).
+const VARIANT* target_of(const VARIANT& value);
+IDispatch* object_of(const VARIANT& value);
+BSTR text_of(const VARIANT& value);
+
+// The entity's instance number in full, from its "OID" "#<number>" (which
+// goes beyond the 32 bits of "P21ID"); its "P21ID" when the OID has another
+// form; 0 without either.
+uint64_t entity_instance_number(const DispHandle* entity);
 
 // Answers of fixed kinds. Each clears the answer, also when it raises.
 // A BSTR answer as a String, "" for any other answer.

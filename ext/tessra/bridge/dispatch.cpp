@@ -3,6 +3,7 @@
 #include <ruby/thread.h>
 
 #include "bridge/conversion.h"
+#include "bridge/errors.h"
 #include "bridge/text.h"
 #include "entry/wrappers.h"
 
@@ -10,34 +11,19 @@ namespace {
 
 constexpr LCID kLocale = LOCALE_SYSTEM_DEFAULT;
 
-// EXCEPINFO carries the server's description of a failure; nothing here reads
-// it, but its strings belong to the caller and are freed.
-void clear_excepinfo(EXCEPINFO* info) {
-  SysFreeString(info->bstrSource);
-  SysFreeString(info->bstrDescription);
-  SysFreeString(info->bstrHelpFile);
-  *info = EXCEPINFO{};
-}
-
 HRESULT lookup_status(IDispatch* dispatch, const OLECHAR* member, DISPID* id) {
   *id = DISPID_UNKNOWN;
   LPOLESTR name = const_cast<LPOLESTR>(member);
   return dispatch->GetIDsOfNames(IID_NULL, &name, 1, kLocale, id);
 }
 
-[[noreturn]] void raise_method_missing(const OLECHAR* member) {
-  VALUE name = wide_to_string(member);
-  rb_exc_raise(rb_exc_new_str(rb_eException, rb_sprintf("method missing (%" PRIsVALUE ")", name)));
-}
-
+// Invokes a member. The server's EXCEPINFO lands in info, whose strings the
+// caller frees (raise_call_failed does).
 HRESULT invoke_status(IDispatch* dispatch, DISPID id, WORD flags, DISPPARAMS* args,
-                      VARIANT* result) {
-  EXCEPINFO info{};
+                      VARIANT* result, EXCEPINFO* info) {
+  *info = EXCEPINFO{};
   UINT arg_error = 0;
-  const HRESULT hr =
-      dispatch->Invoke(id, IID_NULL, kLocale, flags, args, result, &info, &arg_error);
-  clear_excepinfo(&info);
-  return hr;
+  return dispatch->Invoke(id, IID_NULL, kLocale, flags, args, result, info, &arg_error);
 }
 
 // State of a call made without Ruby's lock.
@@ -47,6 +33,7 @@ struct BlockingCall {
   DISPID cancel;  // DISPID_UNKNOWN when the object cannot cancel
   DISPPARAMS* args;
   VARIANT* result;
+  EXCEPINFO info;
   HRESULT status;
   bool ran;
 };
@@ -54,8 +41,8 @@ struct BlockingCall {
 void* run_blocking_call(void* data) {
   BlockingCall* call = static_cast<BlockingCall*>(data);
   call->ran = true;
-  call->status =
-      invoke_status(call->dispatch, call->member, DISPATCH_METHOD, call->args, call->result);
+  call->status = invoke_status(call->dispatch, call->member, DISPATCH_METHOD, call->args,
+                               call->result, &call->info);
   return nullptr;
 }
 
@@ -67,7 +54,9 @@ void cancel_blocking_call(void* data) {
   DISPPARAMS none{};
   VARIANT result;
   VariantInit(&result);
-  invoke_status(call->dispatch, call->cancel, DISPATCH_METHOD, &none, &result);
+  EXCEPINFO info;
+  invoke_status(call->dispatch, call->cancel, DISPATCH_METHOD, &none, &result, &info);
+  clear_excepinfo(&info);
   VariantClear(&result);
 }
 
@@ -133,71 +122,22 @@ void clear_args(DISPPARAMS* args) {
   for (UINT i = 0; i < args->cArgs; ++i) VariantClear(&args->rgvarg[i]);
 }
 
-void raise_call_failed(HRESULT status) {
-  const char* name = nullptr;
-  switch (status) {
-    case DISP_E_UNKNOWNINTERFACE:
-      name = "DISP_E_UNKNOWNINTERFACE";
-      break;
-    case DISP_E_MEMBERNOTFOUND:
-      name = "DISP_E_MEMBERNOTFOUND";
-      break;
-    case DISP_E_PARAMNOTFOUND:
-      name = "DISP_E_PARAMNOTFOUND";
-      break;
-    case DISP_E_TYPEMISMATCH:
-      name = "DISP_E_TYPEMISMATCH";
-      break;
-    case DISP_E_NONAMEDARGS:
-      name = "DISP_E_NONAMEDARGS";
-      break;
-    case DISP_E_BADVARTYPE:
-      name = "DISP_E_BADVARTYPE";
-      break;
-    case DISP_E_EXCEPTION:
-      name = "DISP_E_EXCEPTION";
-      break;
-    case DISP_E_OVERFLOW:
-      name = "DISP_E_OVERFLOW";
-      break;
-    case DISP_E_UNKNOWNLCID:
-      name = "DISP_E_UNKNOWNLCID";
-      break;
-    case DISP_E_BADPARAMCOUNT:
-      name = "DISP_E_BADPARAMCOUNT";
-      break;
-    case DISP_E_PARAMNOTOPTIONAL:
-      name = "DISP_E_PARAMNOTOPTIONAL";
-      break;
-    default:
-      break;
-  }
-  if (name) rb_raise(rb_eException, "method call failed (%s)", name);
-  rb_raise(rb_eException, "method call failed (%d)", int(status));
-}
-
-void raise_illegal_return() { rb_raise(rb_eException, "internal error (illegal return value)"); }
-
-DISPID lookup_member(IDispatch* dispatch, const OLECHAR* member) {
-  DISPID id;
-  if (lookup_status(dispatch, member, &id) != S_OK) raise_method_missing(member);
-  return id;
-}
-
 int invoke_member(const DispHandle* handle, const OLECHAR* member, DISPPARAMS* args,
                   VARIANT* result) {
   DISPID id;
-  if (lookup_status(handle->dispatch, member, &id) != S_OK) {
+  if (const HRESULT hr = lookup_status(handle->dispatch, member, &id); hr != S_OK) {
     clear_args(args);
-    raise_method_missing(member);
+    raise_method_missing(member, hr);
   }
   VariantInit(result);
-  const HRESULT hr = invoke_status(handle->dispatch, id, DISPATCH_METHOD, args, result);
+  EXCEPINFO info;
+  const HRESULT hr = invoke_status(handle->dispatch, id, DISPATCH_METHOD, args, result, &info);
   if (hr != S_OK) {
     clear_args(args);
     VariantClear(result);
-    raise_call_failed(hr);
+    raise_call_failed(hr, &info);
   }
+  clear_excepinfo(&info);
   return 0;
 }
 
@@ -225,10 +165,11 @@ void put_property(const DispHandle* handle, const OLECHAR* member, VALUE value) 
 
 int invoke_member_blocking(const DispHandle* handle, const OLECHAR* member, DISPPARAMS* args,
                            VARIANT* result, const OLECHAR* cancel_member) {
-  BlockingCall call{handle->dispatch, DISPID_UNKNOWN, DISPID_UNKNOWN, args, result, S_OK, false};
-  if (lookup_status(handle->dispatch, member, &call.member) != S_OK) {
+  BlockingCall call{handle->dispatch, DISPID_UNKNOWN, DISPID_UNKNOWN, args, result,
+                    EXCEPINFO{},       S_OK,           false};
+  if (const HRESULT hr = lookup_status(handle->dispatch, member, &call.member); hr != S_OK) {
     clear_args(args);
-    raise_method_missing(member);
+    raise_method_missing(member, hr);
   }
   DISPID cancel;
   if (cancel_member && lookup_status(handle->dispatch, cancel_member, &cancel) == S_OK) {
@@ -250,12 +191,14 @@ int invoke_member_blocking(const DispHandle* handle, const OLECHAR* member, DISP
   clear_args(args);
   if (const int state = pending_interrupt_state()) {
     VariantClear(result);
+    clear_excepinfo(&call.info);
     rb_jump_tag(state);
   }
   if (call.status != S_OK) {
     VariantClear(result);
-    raise_call_failed(call.status);
+    raise_call_failed(call.status, &call.info);
   }
+  clear_excepinfo(&call.info);
   return 0;
 }
 
@@ -270,9 +213,9 @@ IDispatch* find_attribute(const DispHandle* entity, const char* name) {
   if (!attributes) return nullptr;
 
   DISPID item;
-  if (lookup_status(attributes, u"Item", &item) != S_OK) {
+  if (const HRESULT hr = lookup_status(attributes, u"Item", &item); hr != S_OK) {
     attributes->Release();
-    raise_method_missing(u"Item");
+    raise_method_missing(u"Item", hr);
   }
   VARIANT arg;
   VariantInit(&arg);
@@ -281,14 +224,16 @@ IDispatch* find_attribute(const DispHandle* entity, const char* name) {
   DISPPARAMS params{&arg, nullptr, 1, 0};
   VARIANT result;
   VariantInit(&result);
-  const HRESULT hr = attributes->Invoke(item, IID_NULL, kLocale, DISPATCH_METHOD, &params, &result,
-                                        nullptr, nullptr);
+  EXCEPINFO info;
+  const HRESULT hr = invoke_status(attributes, item, DISPATCH_METHOD, &params, &result, &info);
   VariantClear(&arg);
   attributes->Release();
   if (hr != S_OK) {
     VariantClear(&result);
-    rb_raise(rb_eException, "method call failed (%d)", int(hr));
+    // This lookup reports every status as a number, DISP_E_EXCEPTION included.
+    raise_call_failed(hr, &info, StatusForm::kNumeric);
   }
+  clear_excepinfo(&info);
   if (result.vt == VT_DISPATCH && result.pdispVal) return result.pdispVal;
   VariantClear(&result);
   return nullptr;

@@ -6,6 +6,7 @@
 
 #include <ruby.h>
 
+#include "bridge/errors.h"
 #include "tessra/automation.h"
 
 // The record behind every wrapper object and the address of every call.
@@ -31,10 +32,6 @@ VARIANT* call_arg(CallArgs* args, UINT position);
 // Clears every argument VARIANT of a list.
 void clear_args(DISPPARAMS* args);
 
-// Looks a member up by name; raises "method missing (%s)" when the object
-// does not know it.
-DISPID lookup_member(IDispatch* dispatch, const OLECHAR* member);
-
 // Looks the member up by name and invokes it with DISPATCH_METHOD. Returns 0;
 // on failure clears the arguments and raises (does not return). The caller
 // owns the result and clears it; the arguments are the caller's to clear
@@ -54,12 +51,6 @@ void put_property(const DispHandle* handle, const OLECHAR* member, VALUE value);
 // arguments and the result cleared.
 int invoke_member_blocking(const DispHandle* handle, const OLECHAR* member, DISPPARAMS* args,
                            VARIANT* result, const OLECHAR* cancel_member);
-
-// The one place where failures become Ruby exceptions.
-// "method call failed (...)" for a failed call status, raised as Exception.
-[[noreturn]] void raise_call_failed(HRESULT status);
-// "internal error (illegal return value)", raised as Exception.
-[[noreturn]] void raise_illegal_return();
 
 // Attribute lookups by IFC attribute name (narrow text).
 // The attribute object (a reference the caller releases), or null when the

@@ -85,3 +85,8 @@ VALUE each_member(VALUE self, MemberKind kind) {
   RB_GC_GUARD(self);
   return Qnil;
 }
+
+VALUE collection_size(VALUE self, VALUE, VALUE) {
+  static const ID count = rb_intern("count");
+  return rb_funcall(self, count, 0);
+}

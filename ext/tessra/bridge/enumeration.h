@@ -19,4 +19,8 @@ enum class MemberKind { kEntity, kAttribute };
 // path: normal end, break, raise.
 VALUE each_member(VALUE self, MemberKind kind);
 
+// The size function of the Enumerator that each returns without a block:
+// the collection's "Count".
+VALUE collection_size(VALUE self, VALUE args, VALUE enumerator);
+
 #endif  // TESSRA_BRIDGE_ENUMERATION_H

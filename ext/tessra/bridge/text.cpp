@@ -79,23 +79,32 @@ BSTR string_to_bstr(VALUE string, UINT code_page) {
   return out;
 }
 
-VALUE bstr_to_string(BSTR text) {
-  if (!text || !text[0]) return rb_utf8_str_new("", 0);
-  const int size = WideCharToMultiByte(CP_ACP, 0, text, -1, nullptr, 0, nullptr, nullptr);
+namespace {
+
+// units UTF-16 units of wide text as a UTF-8 String, zero characters kept.
+VALUE wide_units_to_string(const OLECHAR* text, UINT units) {
+  if (!text || units == 0 || units > UINT(INT_MAX)) return rb_utf8_str_new("", 0);
+  const int count = int(units);
+  const int size = WideCharToMultiByte(CP_ACP, 0, text, count, nullptr, 0, nullptr, nullptr);
   if (size <= 0) return rb_utf8_str_new("", 0);
-  // Convert straight into the String's buffer (which has room for a
-  // terminator past its length), then cut at the first zero byte.
-  VALUE out = rb_utf8_str_new(nullptr, size - 1);
-  char* buffer = RSTRING_PTR(out);
-  if (WideCharToMultiByte(CP_ACP, 0, text, -1, buffer, size, nullptr, nullptr) <= 0) {
+  // Convert straight into the String's buffer.
+  VALUE out = rb_utf8_str_new(nullptr, size);
+  if (WideCharToMultiByte(CP_ACP, 0, text, count, RSTRING_PTR(out), size, nullptr, nullptr) !=
+      size) {
     rb_str_set_len(out, 0);
-    return out;
   }
-  rb_str_set_len(out, long(std::strlen(buffer)));
   return out;
 }
 
-VALUE wide_to_string(const OLECHAR* text) { return bstr_to_string(const_cast<OLECHAR*>(text)); }
+}  // namespace
+
+VALUE bstr_to_string(BSTR text) { return wide_units_to_string(text, SysStringLen(text)); }
+
+VALUE wide_to_string(const OLECHAR* text) {
+  UINT units = 0;
+  while (text && text[units]) ++units;
+  return wide_units_to_string(text, units);
+}
 
 ID bstr_to_id(BSTR text) {
   NarrowText narrow(text);

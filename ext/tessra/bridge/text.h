@@ -19,8 +19,9 @@ BSTR string_to_bstr(VALUE string, UINT code_page = CP_ACP);
 // held yet, so that string_to_bstr itself never raises.
 void check_bstr_length(VALUE string);
 
-// The text of a BSTR up to its first zero character as a UTF-8 String; an
-// empty String for a null or empty BSTR or a failing conversion.
+// The whole text of a BSTR (as its length prefix gives it, zero characters
+// included) as a UTF-8 String; an empty String for a null or empty BSTR or a
+// failing conversion.
 VALUE bstr_to_string(BSTR text);
 // The same text interned.
 ID bstr_to_id(BSTR text);

@@ -1,6 +1,7 @@
 // The entry point: Ruby calls Init_tessra once when a script loads tessra.so.
 #include <ruby.h>
 
+#include "bridge/errors.h"
 #include "entry/schema_on_request.h"
 #include "entry/schema_table.h"
 #include "entry/type_symbols.h"
@@ -9,6 +10,7 @@
 #include "geometry/kernel_binding.h"
 #include "model/model.h"
 #include "schema/schema_binding.h"
+#include "tessra/node_types.h"
 
 #ifdef TESSRA_HAVE_SERVER
 #include "tessra/server.h"
@@ -19,14 +21,16 @@ namespace {
 VALUE schema_table[kSchemaSlots] = {Qnil, Qnil, Qnil, Qnil, Qnil, Qnil};
 
 void define_global_constants() {
+  using namespace tessra;
   static const struct {
     const char* name;
     int value;
   } constants[] = {
       {"IFC2x3", 4},     {"IFC2x2_FINAL", 3}, {"IFC2x_FINAL", 2}, {"IFC20_LONGFORM", 1},
-      {"NT_INTEGER", 1}, {"NT_FLOAT", 2},     {"NT_BOOLEAN", 3},  {"NT_LOGICAL", 4},
-      {"NT_STRING", 5},  {"NT_OID", 6},       {"NT_DOUBLE", 7},   {"NT_BINARY", 15},
-      {"NT_ENUM", 16},   {"NT_ENTITY", 18},   {"NT_SELECT", 19},  {"NT_AGGREGATION", 20},
+      {"NT_INTEGER", kNodeInteger}, {"NT_FLOAT", kNodeFloat},         {"NT_BOOLEAN", kNodeBoolean},
+      {"NT_LOGICAL", kNodeLogical}, {"NT_STRING", kNodeString},       {"NT_OID", kNodeOid},
+      {"NT_DOUBLE", kNodeReal},     {"NT_BINARY", kNodeBinary},       {"NT_ENUM", kNodeEnumeration},
+      {"NT_ENTITY", kNodeEntity},   {"NT_SELECT", kNodeSelect},       {"NT_AGGREGATION", kNodeAggregate},
   };
   for (const auto& c : constants) rb_define_global_const(c.name, INT2FIX(c.value));
 }
@@ -90,6 +94,7 @@ void Init_tessra(void) {
   define_global_constants();
   define_helper_modules();
   init_tessra_class();
+  init_error_classes(tessra_cTessra);
   init_design_class();
   init_entities_class();
   init_entity_class();

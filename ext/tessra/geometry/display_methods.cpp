@@ -31,14 +31,12 @@ ID id_show() {
   return id;
 }
 
-BSTR text_of(const Variant& value) { return value->vt == VT_BSTR ? value->bstrVal : nullptr; }
-
 // Whether a text attribute equals `expected` byte for byte; an absent text
 // compares as "".
 bool attribute_equals(const DispHandle& entity, const char* name, const std::string& expected) {
   Variant value;
   read_attribute(entity, name, value);
-  return compare_bstr(expected.c_str(), text_of(value)) == 0;
+  return compare_bstr(expected.c_str(), text_of(*value)) == 0;
 }
 
 bool representation_matches(const Filters& filters, const DispHandle& representation,

@@ -13,14 +13,6 @@ namespace tessra::geometry {
 
 namespace {
 
-// The VARIANT a value stands for: itself, or the one a VARIANT reference
-// points to.
-const VARIANT* target_of(const VARIANT& value) {
-  const VARIANT* v = &value;
-  for (int hops = 0; v && v->vt == (VT_BYREF | VT_VARIANT) && hops < 8; ++hops) v = v->pvarVal;
-  return v;
-}
-
 // An enumerator released when it goes.
 class OwnedEnumerator {
  public:
@@ -72,26 +64,6 @@ bool bounds_of(SAFEARRAY* a, LONG* lower, std::size_t* count) {
   return true;
 }
 
-std::size_t element_size(VARTYPE element) {
-  switch (element) {
-    case VT_R8:
-      return sizeof(double);
-    case VT_R4:
-      return sizeof(float);
-    case VT_I4:
-      return sizeof(LONG);
-    case VT_I2:
-      return sizeof(SHORT);
-    case VT_VARIANT:
-      return sizeof(VARIANT);
-    case VT_DISPATCH:
-    case VT_UNKNOWN:
-      return sizeof(IDispatch*);
-    default:
-      return 0;
-  }
-}
-
 double element_number(VARTYPE element, const void* p) {
   switch (element) {
     case VT_R8:
@@ -107,26 +79,6 @@ double element_number(VARTYPE element, const void* p) {
     default:
       return 0.0;
   }
-}
-
-// The text a value holds; null for anything else.
-BSTR text_of(const VARIANT& value) {
-  const VARIANT* v = target_of(value);
-  return v && v->vt == VT_BSTR ? v->bstrVal : nullptr;
-}
-
-// The instance number of an object identifier "#<digits>"; nullopt for any
-// other text and for a number beyond 64 bits.
-std::optional<std::uint64_t> number_in_oid(BSTR oid) {
-  if (!oid || oid[0] != u'#' || oid[1] == 0) return std::nullopt;
-  std::uint64_t n = 0;
-  for (const OLECHAR* c = oid + 1; *c; ++c) {
-    if (*c < u'0' || *c > u'9') return std::nullopt;
-    const std::uint64_t digit = std::uint64_t(*c - u'0');
-    if (n > (UINT64_MAX - digit) / 10) return std::nullopt;
-    n = n * 10 + digit;
-  }
-  return n;
 }
 
 // Raises the RuntimeError of a nesting or budget status, naming the entity.
@@ -150,11 +102,6 @@ void throw_error(GeometryError::Kind kind, const char* format, ...) {
   vsnprintf(error.message, sizeof error.message, format, args);
   va_end(args);
   throw error;
-}
-
-IDispatch* object_of(const VARIANT& value) {
-  const VARIANT* v = target_of(value);
-  return v && v->vt == VT_DISPATCH ? v->pdispVal : nullptr;
 }
 
 std::optional<double> number_of(const VARIANT& value) {
@@ -208,15 +155,9 @@ ID type_of(const DispHandle& entity) {
 }
 
 std::uint64_t instance_number(const DispHandle& entity) {
-  // "P21ID" answers a 32-bit integer and refuses larger numbers, which files
-  // may use; "OID" names the instance in full as "#<number>".
-  Variant oid;
-  protect([&] { get_property(&entity, u"OID", oid.get()); });
-  if (const std::optional<std::uint64_t> n = number_in_oid(text_of(*oid))) return *n;
-  Variant id;
-  protect([&] { get_property(&entity, u"P21ID", id.get()); });
-  const std::optional<double> n = number_of(*id);
-  return n && *n > 0 ? std::uint64_t(*n) : 0;
+  std::uint64_t n = 0;
+  protect([&] { n = entity_instance_number(&entity); });
+  return n;
 }
 
 void type_name_of(const DispHandle& entity, char* out, std::size_t size) {
@@ -246,10 +187,17 @@ bool read_doubles(const VARIANT& value, std::vector<double>& out) {
   VARTYPE element = VT_EMPTY;
   SAFEARRAY* a = array_of(value, &element);
   if (!a) return false;
-  const std::size_t size = element_size(element);
-  if (size == 0 || element == VT_DISPATCH || element == VT_UNKNOWN || a->cbElements < size) {
-    return false;
+  switch (element) {
+    case VT_R8:
+    case VT_R4:
+    case VT_I4:
+    case VT_I2:
+    case VT_VARIANT:
+      break;
+    default:
+      return false;
   }
+  if (a->cbElements < safearray_element_size(element)) return false;
   LONG lower = 0;
   std::size_t count = 0;
   if (!bounds_of(a, &lower, &count)) return false;
@@ -298,7 +246,7 @@ void walk_members(const DispHandle& parent, const VARIANT& aggregate, MemberVisi
   VARTYPE element = VT_EMPTY;
   SAFEARRAY* a = array_of(aggregate, &element);
   if (!a || (element != VT_DISPATCH && element != VT_VARIANT) ||
-      a->cbElements < element_size(element)) {
+      a->cbElements < safearray_element_size(element)) {
     return;
   }
   LONG lower = 0;

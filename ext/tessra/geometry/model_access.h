@@ -21,6 +21,7 @@
 
 #include <ruby.h>
 
+#include "bridge/conversion.h"
 #include "bridge/dispatch.h"
 #include "tessra/geometry/curve.h"
 #include "tessra/geometry/nesting_guard.h"
@@ -94,9 +95,6 @@ inline DispHandle handle_for(IDispatch* object, const DispHandle& parent) {
 }
 inline DispHandle plain_handle(IDispatch* object) { return DispHandle{object, nullptr, -1}; }
 
-// The object a value refers to (VT_DISPATCH, also behind a VARIANT
-// reference); null for anything else and for a null reference.
-IDispatch* object_of(const VARIANT& value);
 // The number a value holds (VT_R8, VT_R4, VT_I4, VT_I2, also behind a
 // VARIANT reference); nullopt for anything else.
 std::optional<double> number_of(const VARIANT& value);

@@ -7,7 +7,11 @@
 
 namespace {
 
-VALUE attributes_each(VALUE self) { return each_member(self, MemberKind::kAttribute); }
+VALUE attributes_each(VALUE self) {
+  get_handle(self);  // a plain object made from Ruby refuses even this
+  RETURN_SIZED_ENUMERATOR(self, 0, nullptr, collection_size);
+  return each_member(self, MemberKind::kAttribute);
+}
 
 VALUE attributes_count(VALUE self) { return property_integer(self, u"Count"); }
 

@@ -1,5 +1,7 @@
 // Design: one opened model file. Header fields and queries of the entity
 // population; every object it hands out carries its design and schema id.
+#include <ruby/encoding.h>
+
 #include "bridge/conversion.h"
 #include "bridge/text.h"
 #include "entry/wrappers.h"
@@ -16,7 +18,7 @@ struct ListAnswer {
 
 VALUE convert_list(VALUE data) {
   const ListAnswer* list = reinterpret_cast<const ListAnswer*>(data);
-  return array_to_ruby(list->answer, kNodeString, list->handle);
+  return array_to_ruby(list->answer, tessra::kNodeString, list->handle);
 }
 
 // An answer that holds a list of strings as an Array; nil when it is not an
@@ -88,10 +90,21 @@ VALUE design_count_entities(VALUE self, VALUE type_name) {
   return INT2NUM(answer_to_int32(&answer));
 }
 
+// An instance number argument: an Integer within the 32 bits the server's
+// "FindObjectByP21Id" takes (TypeError for other values).
+int32_t instance_number_argument(VALUE id) {
+  if (!RB_INTEGER_TYPE_P(id)) return fixnum_to_int32(id);  // the usual TypeError
+  if (RB_FIXNUM_P(id) && FIX2LONG(id) >= INT32_MIN && FIX2LONG(id) <= INT32_MAX) {
+    return int32_t(FIX2LONG(id));
+  }
+  rb_raise(rb_eRangeError, "instance number %" PRIsVALUE " out of range (%d..%d)", id, INT32_MIN,
+           INT32_MAX);
+}
+
 VALUE design_find_object_by_p21id(VALUE self, VALUE id) {
   VARIANT answer;
   const DispHandle* handle =
-      call_with_int32(self, u"FindObjectByP21Id", fixnum_to_int32(id), &answer);
+      call_with_int32(self, u"FindObjectByP21Id", instance_number_argument(id), &answer);
   return answer_to_wrapper(&answer, wrap_entity, handle);
 }
 
@@ -127,7 +140,31 @@ VALUE design_get_si_unit(VALUE self, VALUE unit_type) {
   return unit;
 }
 
+// #<Design "house.ifc" IFC2X3, 512 instances>: the file name the design was
+// opened from (its header's name for a Design reached from an entity), the
+// schema and the number of instances.
+VALUE describe_design(VALUE self) {
+  VALUE file = rb_attr_get(self, design_path_id());
+  if (NIL_P(file)) file = design_name(self);
+  VARIANT answer;
+  call_with_text(self, u"CountEntities", rb_str_new_cstr("*"), &answer);
+  const int32_t count = answer_to_int32(&answer);
+  return rb_enc_sprintf(rb_utf8_encoding(), "#<Design %" PRIsVALUE " %" PRIsVALUE ", %d instances>",
+                        rb_str_inspect(file), design_schema_name(self), int(count));
+}
+
+VALUE design_inspect(VALUE self) {
+  if (!is_wrapper(self) || !RTYPEDDATA_DATA(self)) return rb_any_to_s(self);
+  return inspect_safely(self, describe_design);
+}
+
 }  // namespace
+
+ID design_path_id() {
+  // No "@": an instance variable that scripts cannot see.
+  static const ID id = rb_intern("tessra_path");
+  return id;
+}
 
 VALUE design_schema_name(VALUE self) { return property_string(self, u"SchemaName"); }
 
@@ -152,4 +189,5 @@ void init_design_class() {
   rb_define_method(c, "find_object_by_name", design_find_object_by_name, 1);
   rb_define_method(c, "find_objects_by_value", design_find_objects_by_value, 4);
   rb_define_method(c, "get_si_unit", design_get_si_unit, 1);
+  rb_define_method(c, "inspect", design_inspect, 0);
 }

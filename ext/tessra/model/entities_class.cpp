@@ -8,7 +8,11 @@
 
 namespace {
 
-VALUE entities_each(VALUE self) { return each_member(self, MemberKind::kEntity); }
+VALUE entities_each(VALUE self) {
+  get_handle(self);  // a plain object made from Ruby refuses even this
+  RETURN_SIZED_ENUMERATOR(self, 0, nullptr, collection_size);
+  return each_member(self, MemberKind::kEntity);
+}
 
 VALUE entities_count(VALUE self) { return property_integer(self, u"Count"); }
 

@@ -1,4 +1,6 @@
 // Entity: one entity instance, and the base class of every schema class.
+#include <ruby/encoding.h>
+
 #include "bridge/conversion.h"
 #include "bridge/text.h"
 #include "entry/wrappers.h"
@@ -65,6 +67,62 @@ VALUE entity_design(VALUE self) {
   return wrap_design(handle->design, handle->schema_id);
 }
 
+// Identity: two wrappers stand for the same entity when they belong to the
+// same design and carry the same instance number. Wrappers without an
+// instance number are the same only when they wrap the same object.
+struct Identity {
+  IDispatch* design;
+  IDispatch* object;
+  uint64_t number;
+};
+
+Identity identity_of(VALUE entity) {
+  const DispHandle* handle = get_handle(entity);
+  return Identity{handle->design, handle->dispatch, entity_instance_number(handle)};
+}
+
+bool is_entity_wrapper(VALUE obj) {
+  return is_wrapper(obj) && RTYPEDDATA_DATA(obj) && RTEST(rb_obj_is_kind_of(obj, tessra_cEntity));
+}
+
+VALUE entity_equal(VALUE self, VALUE other) {
+  if (self == other) return Qtrue;
+  if (!is_entity_wrapper(other)) return Qfalse;
+  const Identity a = identity_of(self);
+  const Identity b = identity_of(other);
+  if (a.design != b.design) return Qfalse;
+  if (a.number == 0 || b.number == 0) return a.object == b.object ? Qtrue : Qfalse;
+  return a.number == b.number ? Qtrue : Qfalse;
+}
+
+VALUE entity_hash(VALUE self) {
+  const Identity id = identity_of(self);
+  st_index_t h = rb_hash_start(reinterpret_cast<st_index_t>(id.design));
+  h = rb_hash_uint(h, id.number != 0 ? st_index_t(id.number)
+                                      : reinterpret_cast<st_index_t>(id.object));
+  return ST2FIX(rb_hash_end(h));
+}
+
+// #<SCHEMA_IFC2X3::IfcWall #1234 2O2Fr$t4X7Zf8NOew3FLOH "Wall-001">: the
+// class, the instance number, the GlobalId and the name where the entity has
+// them.
+VALUE describe_entity(VALUE self) {
+  VALUE out = rb_enc_sprintf(rb_utf8_encoding(), "#<%" PRIsVALUE, rb_class_name(rb_obj_class(self)));
+  const uint64_t number = entity_instance_number(get_handle(self));
+  if (number != 0) rb_str_catf(out, " #%llu", static_cast<unsigned long long>(number));
+  const VALUE guid = entity_guid(self);
+  if (RSTRING_LEN(guid) > 0) rb_str_catf(out, " %" PRIsVALUE, guid);
+  const VALUE name = entity_name(self);
+  if (RSTRING_LEN(name) > 0) rb_str_catf(out, " %" PRIsVALUE, rb_str_inspect(name));
+  rb_str_cat_cstr(out, ">");
+  return out;
+}
+
+VALUE entity_inspect(VALUE self) {
+  if (!is_entity_wrapper(self)) return rb_any_to_s(self);
+  return inspect_safely(self, describe_entity);
+}
+
 }  // namespace
 
 void init_entity_class() {
@@ -80,4 +138,8 @@ void init_entity_class() {
   rb_define_method(c, "get_inverse", entity_get_inverse, 2);
   rb_define_method(c, "is_subclass_of?", entity_is_subclass_of, 1);
   rb_define_method(c, "design", entity_design, 0);
+  rb_define_method(c, "==", entity_equal, 1);
+  rb_define_method(c, "eql?", entity_equal, 1);
+  rb_define_method(c, "hash", entity_hash, 0);
+  rb_define_method(c, "inspect", entity_inspect, 0);
 }

@@ -15,5 +15,8 @@ void init_attribute_class();
 
 // Design#schema_name, used by Tessra#open_design to settle the schema id.
 VALUE design_schema_name(VALUE self);
+// The hidden instance variable of a Design that holds the file name it was
+// opened from.
+ID design_path_id();
 
 #endif  // TESSRA_MODEL_MODEL_H

@@ -31,7 +31,8 @@ VALUE put_string(VALUE self, const OLECHAR* member, VALUE text) {
   return text;
 }
 
-VALUE tessra_s_version(VALUE) { return rb_utf8_str_new_cstr("0.8.6"); }
+// TESSRA_VERSION comes from the file VERSION through the build.
+VALUE tessra_s_version(VALUE) { return rb_utf8_str_new_cstr(TESSRA_VERSION); }
 
 VALUE tessra_initialize(int argc, VALUE* argv, VALUE self) {
   DispHandle* handle = get_handle(self);
@@ -103,6 +104,11 @@ int32_t schema_id_of(VALUE schema_name) {
 VALUE tessra_open_design(int argc, VALUE* argv, VALUE self) {
   VALUE file_name, option;
   const int given = rb_scan_args(argc, argv, "11", &file_name, &option);
+  // A Pathname or anything else that names a file through to_path.
+  static const ID to_path = rb_intern("to_path");
+  if (!RB_TYPE_P(file_name, T_STRING) && rb_respond_to(file_name, to_path)) {
+    file_name = rb_funcall(file_name, to_path, 0);
+  }
   Check_Type(file_name, T_STRING);
   StringValueCStr(file_name);  // a file name cannot hold a zero byte
   check_bstr_length(file_name);
@@ -132,6 +138,7 @@ VALUE tessra_open_design(int argc, VALUE* argv, VALUE self) {
       handle);
   const int32_t schema_id = schema_id_of(design_schema_name(design));
   get_handle(design)->schema_id = schema_id;
+  rb_ivar_set(design, design_path_id(), rb_str_new_frozen(file_name));
   return schema_id == kSchemaUnknown ? Qnil : design;
 }
 

@@ -22,15 +22,6 @@ struct UnitLookup {
   SAFEARRAY* locked;
 };
 
-// The object of an answer, or null when it holds none.
-IDispatch* object_of(const VARIANT* v) {
-  if (v->vt == VT_DISPATCH) return v->pdispVal;
-  if (v->vt == (VT_BYREF | VT_VARIANT) && v->pvarVal && v->pvarVal->vt == VT_DISPATCH) {
-    return v->pvarVal->pdispVal;
-  }
-  return nullptr;
-}
-
 // Whether unit is an SI or conversion-based unit of the requested type.
 bool unit_matches(UnitLookup* lookup, IDispatch* unit, ID wanted) {
   const DispHandle handle{unit, lookup->design->design, lookup->design->schema_id};
@@ -53,7 +44,7 @@ VALUE run_lookup(VALUE data) {
   call_arg(&args, 0)->vt = VT_BSTR;
   call_arg(&args, 0)->bstrVal = to_bstr("IfcProject");
   call_member(design, u"FindObjects", &args, &lookup->projects);
-  IDispatch* projects = object_of(&lookup->projects);
+  IDispatch* projects = object_of(lookup->projects);
   if (!projects) return Qnil;
 
   // A model without a project: "Item" would fail on the empty collection.
@@ -68,14 +59,14 @@ VALUE run_lookup(VALUE data) {
   call_arg(&args, 0)->vt = VT_I4;
   call_arg(&args, 0)->lVal = 1;
   call_member(&projects_handle, u"Item", &args, &lookup->project);
-  IDispatch* project = object_of(&lookup->project);
+  IDispatch* project = object_of(lookup->project);
   if (!project) return Qnil;
 
   const DispHandle project_handle{project, design->design, design->schema_id};
   if (get_attribute_variant(&project_handle, "UnitsInContext", &lookup->assignment) != 0) {
     return Qnil;
   }
-  IDispatch* assignment = object_of(&lookup->assignment);
+  IDispatch* assignment = object_of(lookup->assignment);
   if (!assignment) return Qnil;
 
   const DispHandle assignment_handle{assignment, design->design, design->schema_id};
@@ -104,7 +95,7 @@ VALUE run_lookup(VALUE data) {
     void* element = nullptr;
     if (SafeArrayPtrOfIndex(list, &index, &element) != S_OK || !element) break;
     IDispatch* unit =
-        variants ? object_of(static_cast<VARIANT*>(element)) : *static_cast<IDispatch**>(element);
+        variants ? object_of(*static_cast<VARIANT*>(element)) : *static_cast<IDispatch**>(element);
     if (unit && unit_matches(lookup, unit, wanted)) return wrap_entity(unit, design);
   }
   return Qnil;

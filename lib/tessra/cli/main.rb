@@ -6,7 +6,8 @@ require_relative "errors"
 require_relative "progress"
 
 module TessraCLI
-  VERSION = "0.8.6"
+  # The release number, written once for the whole project in VERSION.
+  VERSION = File.read(File.expand_path("../../../VERSION", __dir__)).strip
 
   USAGE = <<~TEXT
     Usage: tessra COMMAND MODEL.ifc [options]

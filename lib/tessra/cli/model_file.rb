@@ -149,9 +149,18 @@ module TessraCLI
     rescue Error, SignalException, SystemExit, NoMemoryError
       raise
     rescue Exception => e # rubocop:disable Lint/RescueException
-      detail = e.message.lines.first.to_s.strip
-      detail += " (#{e.class})" if e.is_a?(StandardError) && !e.instance_of?(RuntimeError)
-      raise Error, "#{context}: #{detail}"
+      raise Error, "#{context}: #{detail_of(e)}"
+    end
+
+    # What went wrong, in one line: the model server's own description of a
+    # failed call where it gave one, else the exception's message.
+    def detail_of(error)
+      description = error.description if error.respond_to?(:description)
+      return description.lines.first.to_s.strip if description && !description.strip.empty?
+
+      detail = error.message.lines.first.to_s.strip
+      detail += " (#{error.class})" if error.is_a?(StandardError) && !error.instance_of?(RuntimeError)
+      detail
     end
   end
 end

@@ -43,8 +43,8 @@ class TestValueConversion < Minitest::Test
     end
   end
 
-  def test_strings_are_utf8_and_end_at_an_embedded_zero
-    assert_equal "ab", value_of("ab\0cd")
+  def test_strings_are_utf8_and_keep_an_embedded_zero
+    assert_equal "ab\0cd", value_of("ab\0cd")
     value = value_of("Wand Süd π")
     assert_equal "Wand Süd π", value
     assert_equal Encoding::UTF_8, value.encoding

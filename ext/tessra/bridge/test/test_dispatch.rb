@@ -33,8 +33,11 @@ class TestDispatch < Minitest::Test
             NUMERIC_FAILURES.map { |hr, text| [hr, "method call failed (#{text})"] }
     cases.each do |status, message|
       @server.fail("GenGUID", status)
-      assert_raises_exactly(Exception, message) { @tessra.gen_guid }
+      error = assert_raises_exactly(Tessra::CallError, message) { @tessra.gen_guid }
+      assert_equal status & 0xFFFFFFFF, error.hresult
+      assert_nil error.description # the test server fills no EXCEPINFO
     end
+    assert_equal Exception, Tessra::CallError.superclass
   end
 
   def test_failures_are_not_caught_by_a_plain_rescue
@@ -53,19 +56,19 @@ class TestDispatch < Minitest::Test
   end
 
   def test_a_missing_member_raises_before_anything_is_invoked
-    assert_raises_exactly(Exception, "method missing (GenGUID)") { @tessra.gen_guid }
+    assert_raises_exactly(Tessra::CallError, "method missing (GenGUID)") { @tessra.gen_guid }
     assert_empty @server.calls
     assert_equal ["GenGUID"], @server.lookups
     @server.answer("EncodeBase64", "x")
     @server.remove("EncodeBase64")
-    assert_raises_exactly(Exception, "method missing (EncodeBase64)") { @tessra.encode_base64("a") }
+    assert_raises_exactly(Tessra::CallError, "method missing (EncodeBase64)") { @tessra.encode_base64("a") }
     assert_empty @server.calls
   end
 
   def test_any_lookup_status_but_s_ok_counts_as_missing
     @server.answer("GenGUID", "guid")
     @server.names_status = TS::S_FALSE
-    assert_raises_exactly(Exception, "method missing (GenGUID)") { @tessra.gen_guid }
+    assert_raises_exactly(Tessra::CallError, "method missing (GenGUID)") { @tessra.gen_guid }
     @server.names_status = nil
     assert_equal "guid", @tessra.gen_guid
   end
@@ -155,11 +158,11 @@ class TestFindAttribute < Minitest::Test
     attributes = TS::Obj.new("attributes")
     @entity_obj.answer("Attributes", attributes)
     attributes.fail("Item", TS::DISP_E_EXCEPTION)
-    assert_raises_exactly(Exception, "method call failed (-2147352567)") { @entity["Name"] }
+    assert_raises_exactly(Tessra::CallError, "method call failed (-2147352567)") { @entity["Name"] }
     attributes.fail("Item", TS::S_FALSE)
-    assert_raises_exactly(Exception, "method call failed (1)") { @entity["Name"] }
+    assert_raises_exactly(Tessra::CallError, "method call failed (1)") { @entity["Name"] }
     attributes.remove("Item")
-    assert_raises_exactly(Exception, "method missing (Item)") { @entity["Name"] }
+    assert_raises_exactly(Tessra::CallError, "method missing (Item)") { @entity["Name"] }
   end
 
   def test_an_item_answer_that_is_not_an_object_means_no_such_attribute

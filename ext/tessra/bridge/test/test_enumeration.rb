@@ -42,7 +42,17 @@ class TestEnumeration < Minitest::Test
     seen = []
     assert_nil(@entities.each { |e| seen << e })
     assert_empty seen
-    assert_nil @entities.each # no block and no element: nothing to yield to
+  end
+
+  def test_each_without_a_block_is_a_sized_enumerator
+    @collection.enumerate(@walls)
+    @collection.answer("Count", @walls.size)
+    enumerator = @entities.each
+    assert_instance_of Enumerator, enumerator
+    assert_equal @walls.size, enumerator.size
+    assert_equal(@walls.map { "IfcWall" }, enumerator.map(&:type))
+    refute_includes Entities.ancestors, Enumerable
+    refute_includes Attributes.ancestors, Enumerable
   end
 
   def test_null_members_are_yielded_as_nil
@@ -76,7 +86,7 @@ class TestEnumeration < Minitest::Test
       break: -> { @entities.each { break } },
       raise: -> { assert_raises(ArgumentError) { @entities.each { raise ArgumentError } } },
       throw: -> { catch(:out) { @entities.each { throw :out } } },
-      no_block: -> { assert_raises(LocalJumpError) { @entities.each } },
+      enumerator: -> { @entities.each.to_a },
       illegal: lambda {
         @collection.enumerate([@walls[0], 1])
         assert_raises(RuntimeError) { @entities.each {} }

@@ -81,7 +81,7 @@ class TestEntryRegistration < Minitest::Test
   def test_version
     a = Tessra.version
     b = Tessra.version
-    assert_equal "0.8.6", a
+    assert_equal File.read(File.join(TessraTestHelper::SOURCE_DIR, "VERSION")).strip, a
     refute_same a, b
     refute a.frozen?
   end

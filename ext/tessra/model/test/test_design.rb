@@ -87,8 +87,10 @@ class TestDesign < Minitest::Test
     calls = @design_obj.calls.size
     assert_raises(TypeError) { @design.find_object_by_p21id("12") }
     assert_raises(TypeError) { @design.find_object_by_p21id(12.0) }
-    assert_raises(TypeError) { @design.find_object_by_p21id(2**64) }
-    assert_raises(RangeError) { @design.find_object_by_p21id(2**32 + 12) }
+    [2**64, 2**32 + 12, -2**31 - 1].each do |id|
+      error = assert_raises(RangeError) { @design.find_object_by_p21id(id) }
+      assert_equal "instance number #{id} out of range (-2147483648..2147483647)", error.message
+    end
     assert_equal calls, @design_obj.calls.size
   end
 
@@ -146,8 +148,11 @@ class TestDesign < Minitest::Test
     skip "the schema binding is not loaded" unless defined?(SCHEMA_IFC2X3)
     @design_obj.answer("FindObjectByP21Id", scripted_entity("IfcWall"))
     assert_instance_of SCHEMA_IFC2X3::IfcWall, @design.find_object_by_p21id(1)
-    @design_obj.answer("FindObjectByP21Id", scripted_entity("IfcNoSuchType"))
-    assert_raises(NameError) { @design.find_object_by_p21id(1) }
+    # Files hold records of types their schema lacks: plain Entities.
+    %w[IFCMATERIALDEFINITIONREPRESENTATION lowercase_type].each do |type|
+      @design_obj.answer("FindObjectByP21Id", scripted_entity(type))
+      assert_instance_of Entity, @design.find_object_by_p21id(1)
+    end
   end
 end
 
@@ -223,7 +228,7 @@ class TestUnitLookup < Minitest::Test
     before = [@project, @assignment, @metre, @projects].map(&:refcount)
     on_finished_thread do
       @metre.fail("Type", TS::E_FAIL)
-      assert_raises_exactly(Exception, "method call failed (-2147467259)") { @design.get_si_unit("LENGTHUNIT") }
+      assert_raises_exactly(Tessra::CallError, "method call failed (-2147467259)") { @design.get_si_unit("LENGTHUNIT") }
       @metre.answer("Type", "IfcSIUnit")
       assert_kind_of Entity, @design.get_si_unit("LENGTHUNIT")
     end

@@ -45,7 +45,7 @@ class TestEntities < Minitest::Test
     @collection.answer("Item", 3)
     assert_raises_exactly(Exception, "internal error (illegal return value)") { @entities[0] }
     @collection.fail("Item", TS::DISP_E_BADINDEX)
-    assert_raises_exactly(Exception, "method call failed (-2147352565)") { @entities[9] }
+    assert_raises_exactly(Tessra::CallError, "method call failed (-2147352565)") { @entities[9] }
   end
 
   def test_find_objects

@@ -29,7 +29,7 @@ class TestRealModel < Minitest::Test
     assert_instance_of Design, @tessra.open_design(fixture("no_project_ifc2x3.ifc"))
     assert_instance_of Design, @tessra.open_design(fixture("project_without_units_ifc2x2.ifc"))
     assert_nil @tessra.open_design(fixture("schema_ifc4.ifc"))
-    error = assert_raises_exactly(Exception) { @tessra.open_design(fixture("does_not_exist.ifc")) }
+    error = assert_raises_exactly(Tessra::CallError) { @tessra.open_design(fixture("does_not_exist.ifc")) }
     assert_equal "method call failed (DISP_E_EXCEPTION)", error.message
   end
 

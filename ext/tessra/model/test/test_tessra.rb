@@ -138,9 +138,9 @@ class TestOpenDesign < Minitest::Test
     @server.answer("OpenDesign", [:dispatch, nil])
     assert_raises(TypeError) { @tessra.open_design("a") }
     @server.fail("OpenDesign", TS::DISP_E_EXCEPTION)
-    assert_raises_exactly(Exception, "method call failed (DISP_E_EXCEPTION)") { @tessra.open_design("a") }
+    assert_raises_exactly(Tessra::CallError, "method call failed (DISP_E_EXCEPTION)") { @tessra.open_design("a") }
     @server.remove("OpenDesign")
-    assert_raises_exactly(Exception, "method missing (OpenDesign)") { @tessra.open_design("a") }
+    assert_raises_exactly(Tessra::CallError, "method missing (OpenDesign)") { @tessra.open_design("a") }
   end
 
   # Waits until the server's OpenDesign is blocked in the other thread.

@@ -105,8 +105,11 @@ class EntityType {
   std::string_view name() const;
   EntityType supertype() const;  // invalid at the root
   bool is_abstract() const;
-  // False where the positional order of the attributes is not established
-  // (IFC 2.0 types): such a type exposes no attributes.
+  // False where the positional order of the attributes is not fully
+  // established (IFC 2.0 types): such a type exposes only the attributes
+  // whose positions are (its supertypes' down to the first whose order is
+  // open, and that type's established first attributes), and no own
+  // attributes.
   bool attributes_known() const;
   bool is_subtype_of(EntityType other) const;  // true for itself
   TypeInfo as_type() const;                    // the type of a reference to this entity
@@ -115,7 +118,9 @@ class EntityType {
   std::size_t own_attribute_count() const;
   AttributeInfo own_attribute(std::size_t i) const;
 
-  // All explicit attributes in positional (file) order, supertypes first.
+  // All explicit attributes in positional (file) order, supertypes first;
+  // for a type whose order is not fully known, those of the established
+  // positions.
   std::size_t attribute_count() const;
   AttributeInfo attribute(std::size_t i) const;
   // Position of the attribute named so (without regard to case), or -1.
