@@ -45,6 +45,7 @@ const char* const kQuarterArcs = R"(
 #10=IFCVECTOR(#9,2.);
 #11=IFCLINE(#1,#10);
 #12=IFCTRIMMEDCURVE(#11,(IFCPARAMETERVALUE(1.)),(IFCPARAMETERVALUE(3.)),.T.,.PARAMETER.);
+#13=IFCTRIMMEDCURVE(#3,(IFCPARAMETERVALUE(0.),#6),(IFCPARAMETERVALUE(90.),#7),.T.,.PARAMETER.);
 )";
 
 TEST(Curve, TrimmedCircleParametersFollowTheAngleUnit) {
@@ -56,6 +57,11 @@ TEST(Curve, TrimmedCircleParametersFollowTheAngleUnit) {
   const Loop3 b = radians.points(5);
   EXPECT_LT((b.back() - Vec3(0, 2, 0)).norm(), 1e-9);
   EXPECT_EQ(a.size(), b.size());
+  // Degrees written into a file in radians: the trimming point given too
+  // settles it.
+  const Loop3 c = radians.points(13);
+  EXPECT_LT((c.back() - Vec3(0, 2, 0)).norm(), 1e-9);
+  EXPECT_EQ(c.size(), b.size());
 }
 
 TEST(Curve, TrimmedByPointAgainstTheSenseRunsClockwise) {
