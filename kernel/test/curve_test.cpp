@@ -85,7 +85,7 @@ TEST(Curve, TrimmedLineParametersScaleWithTheVectorMagnitude) {
   EXPECT_NE(c.failure(11).find("only a trimmed line"), std::string::npos);
 }
 
-TEST(Curve, CompositeCurveReversesSegmentsAgainstTheirSense) {
+TEST(Curve, CompositeCurvesReverseSegmentsAgainstTheirSenseAndOffset) {
   Curves c(R"(
 #1=IFCCARTESIANPOINT((0.,0.));
 #2=IFCCARTESIANPOINT((1.,0.));
@@ -97,10 +97,16 @@ TEST(Curve, CompositeCurveReversesSegmentsAgainstTheirSense) {
 #8=IFCCOMPOSITECURVE((#6,#7),.F.);
 #9=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#10);
 #10=IFCCOMPOSITECURVE((#6,#9),.F.);
+#11=IFCOFFSETCURVE2D(#8,0.5,.F.);
 )");
   const Loop3 p = c.points(8);
   ASSERT_EQ(p.size(), 3u);
   EXPECT_EQ(p[2], Vec3(1, 1, 0));
+  // Offset to the left, mitred at the corner.
+  const Loop3 o = c.points(11);
+  ASSERT_EQ(o.size(), 3u);
+  EXPECT_TRUE(o[1].isApprox(Vec3(0.5, 0.5, 0)));
+  EXPECT_TRUE(o[2].isApprox(Vec3(0.5, 1, 0)));
   EXPECT_NE(c.failure(10).find("cyclic"), std::string::npos) << c.failure(10);
 }
 
