@@ -1,35 +1,27 @@
 #include <cmath>
 
-#include "context.h"
+#include "context_fixture.h"
 #include "curve.h"
-#include "support.h"
 
 namespace tessra::kernel::test {
 namespace {
 
-// A model and a context over it; angles in degrees when asked.
-struct Curves {
-  explicit Curves(const std::string& data, bool degrees = false) : model(open_text(ifc2x3(data))) {
-    if (degrees) units.angle = kPi / 180.0;
-    ctx = std::make_unique<Context>(*model, options, units);
-  }
+Units in_degrees() {
+  Units u;
+  u.angle = kPi / 180.0;
+  return u;
+}
+
+struct Curves : ModelContext {
+  using ModelContext::ModelContext;
   Loop3 points(std::uint64_t id) {
     Loop3 out;
-    curve_points(*ctx, model->find(id), out);
+    curve_points(*ctx, at(id), out);
     return out;
   }
   std::string failure(std::uint64_t id) {
-    try {
-      points(id);
-    } catch (const Error& e) {
-      return e.what();
-    }
-    return "";
+    return failure_of([&] { points(id); });
   }
-  std::unique_ptr<reader::Model> model;
-  Options options;
-  Units units;
-  std::unique_ptr<Context> ctx;
 };
 
 const char* const kQuarterArcs = R"(
@@ -49,11 +41,11 @@ const char* const kQuarterArcs = R"(
 )";
 
 TEST(Curve, TrimmedCircleParametersFollowTheAngleUnit) {
-  Curves degrees(kQuarterArcs, true);
+  Curves degrees(kQuarterArcs, {}, in_degrees());
   const Loop3 a = degrees.points(4);
   EXPECT_TRUE(a.front().isApprox(Vec3(2, 0, 0)));
   EXPECT_LT((a.back() - Vec3(0, 2, 0)).norm(), 1e-9);
-  Curves radians(kQuarterArcs, false);
+  Curves radians(kQuarterArcs);
   const Loop3 b = radians.points(5);
   EXPECT_LT((b.back() - Vec3(0, 2, 0)).norm(), 1e-9);
   EXPECT_EQ(a.size(), b.size());
@@ -65,7 +57,7 @@ TEST(Curve, TrimmedCircleParametersFollowTheAngleUnit) {
 }
 
 TEST(Curve, TrimmedByPointAgainstTheSenseRunsClockwise) {
-  Curves c(kQuarterArcs, true);
+  Curves c(kQuarterArcs, {}, in_degrees());
   // CARTESIAN is preferred over the parameter also given; clockwise from
   // (2,0) to (0,2) is three quarters of the circle, through (0,-2).
   const Loop3 p = c.points(8);

@@ -1,30 +1,23 @@
 #include <cmath>
 
-#include "context.h"
+#include "context_fixture.h"
 #include "profile.h"
-#include "support.h"
 
 namespace tessra::kernel::test {
 namespace {
 
-struct Profiles {
-  explicit Profiles(const std::string& data) : model(open_text(ifc2x3(data))) {
-    options.chord_tolerance = 1e-5;  // arcs close to the closed forms
-    ctx = std::make_unique<Context>(*model, options, units);
-  }
-  Profile get(std::uint64_t id) { return profile(*ctx, model->find(id)); }
+Options fine() {
+  Options o;
+  o.chord_tolerance = 1e-5;  // arcs close to the closed forms
+  return o;
+}
+
+struct Profiles : ModelContext {
+  explicit Profiles(const std::string& data) : ModelContext(data, fine()) {}
+  Profile get(std::uint64_t id) { return profile(*ctx, at(id)); }
   std::string failure(std::uint64_t id) {
-    try {
-      get(id);
-    } catch (const Error& e) {
-      return e.what();
-    }
-    return "";
+    return failure_of([&] { get(id); });
   }
-  std::unique_ptr<reader::Model> model;
-  Options options;
-  Units units;
-  std::unique_ptr<Context> ctx;
 };
 
 double area(const Profile& p) {
