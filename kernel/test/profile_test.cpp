@@ -144,7 +144,8 @@ const char* const kPlaced = R"(
 #4=IFCRECTANGLEHOLLOWPROFILEDEF(.AREA.,$,#3,0.4,0.2,0.02,$,$);
 #5=IFCDIRECTION((-1.,0.));
 #6=IFCCARTESIANPOINT((0.,0.));
-#7=IFCCARTESIANTRANSFORMATIONOPERATOR2DNONUNIFORM(#5,$,#6,2.,3.);
+#7=IFCCARTESIANTRANSFORMATIONOPERATOR2DNONUNIFORM(#5,#9,#6,2.,3.);
+#9=IFCDIRECTION((0.,1.));
 #8=IFCDERIVEDPROFILEDEF(.AREA.,$,#4,#7,$);
 #10=IFCPOLYLINE((#6,#11,#12));
 #11=IFCCARTESIANPOINT((1.,0.));
@@ -167,6 +168,7 @@ TEST(Profile, PositionAndMirroringOperatorsKeepOrientation) {
   EXPECT_GT(signed_area2(derived.areas[0].outer), 0);
   EXPECT_LT(signed_area2(derived.areas[0].holes[0]), 0);
   EXPECT_NEAR(bounds(derived).max.x(), -1.8, 1e-9);
+  EXPECT_NEAR(bounds(derived).min.y(), 5.4, 1e-9);
 }
 
 TEST(Profile, CentreLinesAreThickenedAndCompositesKeepEveryArea) {
