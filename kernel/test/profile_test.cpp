@@ -128,6 +128,9 @@ TEST(Profile, BadDimensionsFailWithAReason) {
       {"IFCLSHAPEPROFILEDEF(.AREA.,$,$,0.2,0.1,0.1,$,$,$,$,$)", "Thickness"},
       {"IFCCSHAPEPROFILEDEF(.AREA.,$,$,0.2,0.08,0.003,0.12,$,$)", "lips"},
       {"IFCUSHAPEPROFILEDEF(.AREA.,$,$,0.3,0.1,0.008,0.012,$,$,40.,$)", "steep"},
+      {"IFCRECTANGLEPROFILEDEF(.AREA.,$,#4,1.E308,1.E308);\n#4=IFCAXIS2PLACEMENT2D(#5,$);\n"
+       "#5=IFCCARTESIANPOINT((1.7E308,0.))",
+       "not finite"},
   };
   for (const auto& [record, reason] : cases) {
     Profiles p(std::string("#3=") + record + ";");
