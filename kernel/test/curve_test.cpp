@@ -38,6 +38,8 @@ const char* const kQuarterArcs = R"(
 #11=IFCLINE(#1,#10);
 #12=IFCTRIMMEDCURVE(#11,(IFCPARAMETERVALUE(1.)),(IFCPARAMETERVALUE(3.)),.T.,.PARAMETER.);
 #13=IFCTRIMMEDCURVE(#3,(IFCPARAMETERVALUE(0.),#6),(IFCPARAMETERVALUE(90.),#7),.T.,.PARAMETER.);
+#14=IFCPOLYLINE((#1,#6,#7));
+#15=IFCTRIMMEDCURVE(#14,(IFCPARAMETERVALUE(1.5)),(IFCPARAMETERVALUE(0.5)),.F.,.PARAMETER.);
 )";
 
 TEST(Curve, TrimmedCircleParametersFollowTheAngleUnit) {
@@ -68,13 +70,19 @@ TEST(Curve, TrimmedByPointAgainstTheSenseRunsClockwise) {
   EXPECT_NEAR(lowest, -2.0, 1e-2);
 }
 
-TEST(Curve, TrimmedLineParametersScaleWithTheVectorMagnitude) {
+TEST(Curve, TrimmedLinesAndPolylinesFollowTheirParametrisation) {
   Curves c(kQuarterArcs);
   const Loop3 p = c.points(12);
   ASSERT_EQ(p.size(), 2u);
   EXPECT_TRUE(p[0].isApprox(Vec3(2, 0, 0)));
   EXPECT_TRUE(p[1].isApprox(Vec3(6, 0, 0)));
   EXPECT_NE(c.failure(11).find("only a trimmed line"), std::string::npos);
+  // A polyline's parameter counts its segments: 1.5 back to 0.5.
+  const Loop3 q = c.points(15);
+  ASSERT_EQ(q.size(), 3u);
+  EXPECT_TRUE(q[0].isApprox(Vec3(1, 1, 0)));
+  EXPECT_TRUE(q[1].isApprox(Vec3(2, 0, 0)));
+  EXPECT_TRUE(q[2].isApprox(Vec3(1, 0, 0)));
 }
 
 TEST(Curve, CompositeCurvesReverseSegmentsAgainstTheirSenseAndOffset) {
