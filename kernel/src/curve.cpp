@@ -179,11 +179,23 @@ void trimmed_curve(Context& ctx, InstanceIndex c, PointSink& sink) {
     ctx.fail(c, "trim without a parameter or a point");
   // The preferred representation where both are given, else the one there.
   auto by_point = [&](const Trim& t) { return t.has_point && (prefer_point || !t.has_param); };
+  // Where a trim gives a parameter and a point that disagree (files that
+  // write angles in degrees without declaring the unit, or line parameters
+  // that ignore the vector's magnitude), the point is unambiguous: it wins.
+  auto agrees = [&](const Trim& t, const Vec3& at_param) {
+    if (!t.has_point || (at_param - t.point).norm() <= ctx.tolerance()) return true;
+    ctx.warn("trimming parameters that disagree with their trimming points were replaced by the points");
+    return false;
+  };
 
   if (ctx.is(basis, "IfcConic")) {
     Visit visit(ctx, basis);
     const Conic k = read_conic(ctx, basis);
-    auto param = [&](const Trim& t) { return by_point(t) ? k.param(t.point) : ctx.angle(t.param); };
+    auto param = [&](const Trim& t) {
+      if (by_point(t)) return k.param(t.point);
+      const double u = ctx.angle(t.param);
+      return agrees(t, k.at(u)) ? u : k.param(t.point);
+    };
     const double a = param(t1);
     double span = std::fmod(param(t2) - a, 2 * kPi);
     // Equal trims mean the whole conic, run in the curve's sense.
@@ -195,7 +207,10 @@ void trimmed_curve(Context& ctx, InstanceIndex c, PointSink& sink) {
   if (ctx.is(basis, "IfcLine")) {
     Visit visit(ctx, basis);
     const Line l = read_line(ctx, basis);
-    auto param = [&](const Trim& t) { return by_point(t) ? l.param(t.point) : t.param; };
+    auto param = [&](const Trim& t) {
+      if (by_point(t)) return l.param(t.point);
+      return agrees(t, l.at(t.param)) ? t.param : l.param(t.point);
+    };
     sink.add(l.at(param(t1)));
     sink.add(l.at(param(t2)));
     return;

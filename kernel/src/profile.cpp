@@ -157,6 +157,18 @@ Profile profile(Context& ctx, InstanceIndex def) {
     position = e.ref("Position");
   }
   if (position != reader::kNoInstance) transform_profile(axis_placement(ctx, position), p);
+  // Dimensions near the limits of double precision overflow on the way.
+  auto finite_loop = [](const Loop2& l) {
+    for (const Vec2& v : l)
+      if (!std::isfinite(v.x()) || !std::isfinite(v.y())) return false;
+    return true;
+  };
+  bool ok = finite_loop(p.open_curve);
+  for (const Area& a : p.areas) {
+    ok = ok && finite_loop(a.outer);
+    for (const Loop2& h : a.holes) ok = ok && finite_loop(h);
+  }
+  if (!ok) ctx.fail(def, "profile has coordinates that are not finite numbers");
   return p;
 }
 

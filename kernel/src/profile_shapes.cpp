@@ -69,6 +69,9 @@ Vec2 cross_lines(const Vec2& p, const Vec2& d, const Vec2& q, const Vec2& e) {
 // edge's length.
 Loop2 rounded(Context& ctx, InstanceIndex def, const std::vector<Corner>& cs) {
   const std::size_t n = cs.size();
+  for (std::size_t i = 0; i < n; ++i)
+    if (!((cs[(i + 1) % n].p - cs[i].p).squaredNorm() > 0))
+      ctx.fail(def, "profile dimensions make two corners coincide");
   std::vector<double> cut(n, 0.0);  // tangent length along each edge
   for (std::size_t i = 0; i < n; ++i) {
     if (!(cs[i].r > 0)) continue;

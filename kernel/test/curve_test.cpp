@@ -1,35 +1,27 @@
 #include <cmath>
 
-#include "context.h"
+#include "context_fixture.h"
 #include "curve.h"
-#include "support.h"
 
 namespace tessra::kernel::test {
 namespace {
 
-// A model and a context over it; angles in degrees when asked.
-struct Curves {
-  explicit Curves(const std::string& data, bool degrees = false) : model(open_text(ifc2x3(data))) {
-    if (degrees) units.angle = kPi / 180.0;
-    ctx = std::make_unique<Context>(*model, options, units);
-  }
+Units in_degrees() {
+  Units u;
+  u.angle = kPi / 180.0;
+  return u;
+}
+
+struct Curves : ModelContext {
+  using ModelContext::ModelContext;
   Loop3 points(std::uint64_t id) {
     Loop3 out;
-    curve_points(*ctx, model->find(id), out);
+    curve_points(*ctx, at(id), out);
     return out;
   }
   std::string failure(std::uint64_t id) {
-    try {
-      points(id);
-    } catch (const Error& e) {
-      return e.what();
-    }
-    return "";
+    return failure_of([&] { points(id); });
   }
-  std::unique_ptr<reader::Model> model;
-  Options options;
-  Units units;
-  std::unique_ptr<Context> ctx;
 };
 
 const char* const kQuarterArcs = R"(
@@ -45,21 +37,29 @@ const char* const kQuarterArcs = R"(
 #10=IFCVECTOR(#9,2.);
 #11=IFCLINE(#1,#10);
 #12=IFCTRIMMEDCURVE(#11,(IFCPARAMETERVALUE(1.)),(IFCPARAMETERVALUE(3.)),.T.,.PARAMETER.);
+#13=IFCTRIMMEDCURVE(#3,(IFCPARAMETERVALUE(0.),#6),(IFCPARAMETERVALUE(90.),#7),.T.,.PARAMETER.);
+#14=IFCPOLYLINE((#1,#6,#7));
+#15=IFCTRIMMEDCURVE(#14,(IFCPARAMETERVALUE(1.5)),(IFCPARAMETERVALUE(0.5)),.F.,.PARAMETER.);
 )";
 
 TEST(Curve, TrimmedCircleParametersFollowTheAngleUnit) {
-  Curves degrees(kQuarterArcs, true);
+  Curves degrees(kQuarterArcs, {}, in_degrees());
   const Loop3 a = degrees.points(4);
   EXPECT_TRUE(a.front().isApprox(Vec3(2, 0, 0)));
   EXPECT_LT((a.back() - Vec3(0, 2, 0)).norm(), 1e-9);
-  Curves radians(kQuarterArcs, false);
+  Curves radians(kQuarterArcs);
   const Loop3 b = radians.points(5);
   EXPECT_LT((b.back() - Vec3(0, 2, 0)).norm(), 1e-9);
   EXPECT_EQ(a.size(), b.size());
+  // Degrees written into a file in radians: the trimming point given too
+  // settles it.
+  const Loop3 c = radians.points(13);
+  EXPECT_LT((c.back() - Vec3(0, 2, 0)).norm(), 1e-9);
+  EXPECT_EQ(c.size(), b.size());
 }
 
 TEST(Curve, TrimmedByPointAgainstTheSenseRunsClockwise) {
-  Curves c(kQuarterArcs, true);
+  Curves c(kQuarterArcs, {}, in_degrees());
   // CARTESIAN is preferred over the parameter also given; clockwise from
   // (2,0) to (0,2) is three quarters of the circle, through (0,-2).
   const Loop3 p = c.points(8);
@@ -70,16 +70,22 @@ TEST(Curve, TrimmedByPointAgainstTheSenseRunsClockwise) {
   EXPECT_NEAR(lowest, -2.0, 1e-2);
 }
 
-TEST(Curve, TrimmedLineParametersScaleWithTheVectorMagnitude) {
+TEST(Curve, TrimmedLinesAndPolylinesFollowTheirParametrisation) {
   Curves c(kQuarterArcs);
   const Loop3 p = c.points(12);
   ASSERT_EQ(p.size(), 2u);
   EXPECT_TRUE(p[0].isApprox(Vec3(2, 0, 0)));
   EXPECT_TRUE(p[1].isApprox(Vec3(6, 0, 0)));
   EXPECT_NE(c.failure(11).find("only a trimmed line"), std::string::npos);
+  // A polyline's parameter counts its segments: 1.5 back to 0.5.
+  const Loop3 q = c.points(15);
+  ASSERT_EQ(q.size(), 3u);
+  EXPECT_TRUE(q[0].isApprox(Vec3(1, 1, 0)));
+  EXPECT_TRUE(q[1].isApprox(Vec3(2, 0, 0)));
+  EXPECT_TRUE(q[2].isApprox(Vec3(1, 0, 0)));
 }
 
-TEST(Curve, CompositeCurveReversesSegmentsAgainstTheirSense) {
+TEST(Curve, CompositeCurvesReverseSegmentsAgainstTheirSenseAndOffset) {
   Curves c(R"(
 #1=IFCCARTESIANPOINT((0.,0.));
 #2=IFCCARTESIANPOINT((1.,0.));
@@ -91,10 +97,16 @@ TEST(Curve, CompositeCurveReversesSegmentsAgainstTheirSense) {
 #8=IFCCOMPOSITECURVE((#6,#7),.F.);
 #9=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#10);
 #10=IFCCOMPOSITECURVE((#6,#9),.F.);
+#11=IFCOFFSETCURVE2D(#8,0.5,.F.);
 )");
   const Loop3 p = c.points(8);
   ASSERT_EQ(p.size(), 3u);
   EXPECT_EQ(p[2], Vec3(1, 1, 0));
+  // Offset to the left, mitred at the corner.
+  const Loop3 o = c.points(11);
+  ASSERT_EQ(o.size(), 3u);
+  EXPECT_TRUE(o[1].isApprox(Vec3(0.5, 0.5, 0)));
+  EXPECT_TRUE(o[2].isApprox(Vec3(0.5, 1, 0)));
   EXPECT_NE(c.failure(10).find("cyclic"), std::string::npos) << c.failure(10);
 }
 

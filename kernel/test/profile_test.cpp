@@ -1,30 +1,23 @@
 #include <cmath>
 
-#include "context.h"
+#include "context_fixture.h"
 #include "profile.h"
-#include "support.h"
 
 namespace tessra::kernel::test {
 namespace {
 
-struct Profiles {
-  explicit Profiles(const std::string& data) : model(open_text(ifc2x3(data))) {
-    options.chord_tolerance = 1e-5;  // arcs close to the closed forms
-    ctx = std::make_unique<Context>(*model, options, units);
-  }
-  Profile get(std::uint64_t id) { return profile(*ctx, model->find(id)); }
+Options fine() {
+  Options o;
+  o.chord_tolerance = 1e-5;  // arcs close to the closed forms
+  return o;
+}
+
+struct Profiles : ModelContext {
+  explicit Profiles(const std::string& data) : ModelContext(data, fine()) {}
+  Profile get(std::uint64_t id) { return profile(*ctx, at(id)); }
   std::string failure(std::uint64_t id) {
-    try {
-      get(id);
-    } catch (const Error& e) {
-      return e.what();
-    }
-    return "";
+    return failure_of([&] { get(id); });
   }
-  std::unique_ptr<reader::Model> model;
-  Options options;
-  Units units;
-  std::unique_ptr<Context> ctx;
 };
 
 double area(const Profile& p) {
@@ -135,6 +128,9 @@ TEST(Profile, BadDimensionsFailWithAReason) {
       {"IFCLSHAPEPROFILEDEF(.AREA.,$,$,0.2,0.1,0.1,$,$,$,$,$)", "Thickness"},
       {"IFCCSHAPEPROFILEDEF(.AREA.,$,$,0.2,0.08,0.003,0.12,$,$)", "lips"},
       {"IFCUSHAPEPROFILEDEF(.AREA.,$,$,0.3,0.1,0.008,0.012,$,$,40.,$)", "steep"},
+      {"IFCRECTANGLEPROFILEDEF(.AREA.,$,#4,1.E308,1.E308);\n#4=IFCAXIS2PLACEMENT2D(#5,$);\n"
+       "#5=IFCCARTESIANPOINT((1.7E308,0.))",
+       "not finite"},
   };
   for (const auto& [record, reason] : cases) {
     Profiles p(std::string("#3=") + record + ";");
@@ -151,7 +147,8 @@ const char* const kPlaced = R"(
 #4=IFCRECTANGLEHOLLOWPROFILEDEF(.AREA.,$,#3,0.4,0.2,0.02,$,$);
 #5=IFCDIRECTION((-1.,0.));
 #6=IFCCARTESIANPOINT((0.,0.));
-#7=IFCCARTESIANTRANSFORMATIONOPERATOR2DNONUNIFORM(#5,$,#6,2.,3.);
+#7=IFCCARTESIANTRANSFORMATIONOPERATOR2DNONUNIFORM(#5,#9,#6,2.,3.);
+#9=IFCDIRECTION((0.,1.));
 #8=IFCDERIVEDPROFILEDEF(.AREA.,$,#4,#7,$);
 #10=IFCPOLYLINE((#6,#11,#12));
 #11=IFCCARTESIANPOINT((1.,0.));
@@ -174,6 +171,7 @@ TEST(Profile, PositionAndMirroringOperatorsKeepOrientation) {
   EXPECT_GT(signed_area2(derived.areas[0].outer), 0);
   EXPECT_LT(signed_area2(derived.areas[0].holes[0]), 0);
   EXPECT_NEAR(bounds(derived).max.x(), -1.8, 1e-9);
+  EXPECT_NEAR(bounds(derived).min.y(), 5.4, 1e-9);
 }
 
 TEST(Profile, CentreLinesAreThickenedAndCompositesKeepEveryArea) {
