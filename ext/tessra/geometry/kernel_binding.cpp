@@ -152,6 +152,14 @@ double finite_number(VALUE v, const char* what) {
   return d;
 }
 
+// The keyword options of a method that takes nothing else (nil without
+// any); argv may be null when argc is 0.
+VALUE keyword_options(int argc, VALUE* argv) {
+  VALUE opts = Qnil;
+  if (argc > 0) rb_scan_args(argc, argv, "0:", &opts);
+  return opts;
+}
+
 enum Key { kOpenings, kChordTolerance, kOrigin, kTypes, kExclude, kThreads, kProgress, kFailures, kKeyCount };
 
 // Reads the keyword options into the state. A single product takes the
@@ -342,8 +350,7 @@ VALUE finish_run(VALUE state) {
 
 VALUE design_each_mesh(int argc, VALUE* argv, VALUE self) {
   RETURN_ENUMERATOR_KW(self, argc, argv, rb_keyword_given_p());
-  VALUE opts = Qnil;
-  rb_scan_args(argc, argv, "0:", &opts);
+  VALUE opts = keyword_options(argc, argv);
   const DispHandle* handle = get_handle(self);
   VALUE state = new_state();
   RunState* st = state_of(state);
@@ -380,8 +387,7 @@ VALUE run_single(VALUE state) {
 }
 
 VALUE product_mesh(int argc, VALUE* argv, VALUE self) {
-  VALUE opts = Qnil;
-  rb_scan_args(argc, argv, "0:", &opts);
+  VALUE opts = keyword_options(argc, argv);
   const DispHandle* handle = get_handle(self);
   IDispatch* design = nullptr;
   reader::InstanceIndex index = reader::kNoInstance;
