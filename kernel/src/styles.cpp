@@ -74,7 +74,8 @@ std::optional<Colour> styled_item_colour(Context& ctx, InstanceIndex styled) {
 // Calls f(source) for each instance of `type` that refers to `target` in its
 // attribute `attribute`, until f answers true.
 template <class F>
-void for_each_referrer(Context& ctx, InstanceIndex target, const char* type, const char* attribute, F&& f) {
+void for_each_referrer(Context& ctx, InstanceIndex target, const char* type, const char* attribute,
+                       F&& f) {
   const auto [begin, end] = ctx.model().referrers(target);
   for (auto r = begin; r != end; ++r) {
     if (!ctx.is(r->source, type)) continue;
@@ -120,15 +121,17 @@ InstanceIndex first_material(Context& ctx, InstanceIndex m) {
 // IfcMaterialDefinitionRepresentation.
 std::optional<Colour> represented_material_colour(Context& ctx, InstanceIndex material) {
   std::optional<Colour> found;
-  for_each_referrer(ctx, material, "IfcMaterialDefinitionRepresentation", "RepresentedMaterial",
-                    [&](InstanceIndex definition) {
-                      for (InstanceIndex rep : members(ctx, definition, "Representations")) {
-                        if (!ctx.is(rep, "IfcStyledRepresentation")) continue;
-                        for (InstanceIndex item : members(ctx, rep, "Items"))
-                          if (ctx.is(item, "IfcStyledItem") && (found = styled_item_colour(ctx, item))) return true;
-                      }
-                      return false;
-                    });
+  for_each_referrer(
+      ctx, material, "IfcMaterialDefinitionRepresentation", "RepresentedMaterial",
+      [&](InstanceIndex definition) {
+        for (InstanceIndex rep : members(ctx, definition, "Representations")) {
+          if (!ctx.is(rep, "IfcStyledRepresentation")) continue;
+          for (InstanceIndex item : members(ctx, rep, "Items"))
+            if (ctx.is(item, "IfcStyledItem") && (found = styled_item_colour(ctx, item)))
+              return true;
+        }
+        return false;
+      });
   return found;
 }
 
@@ -154,8 +157,9 @@ std::optional<Colour> association_colour(Context& ctx, InstanceIndex rel) {
 // own material associations.
 std::optional<Colour> associated_colour(Context& ctx, InstanceIndex object) {
   std::optional<Colour> found;
-  for_each_referrer(ctx, object, "IfcRelAssociatesMaterial", "RelatedObjects",
-                    [&](InstanceIndex rel) { return (found = association_colour(ctx, rel)).has_value(); });
+  for_each_referrer(
+      ctx, object, "IfcRelAssociatesMaterial", "RelatedObjects",
+      [&](InstanceIndex rel) { return (found = association_colour(ctx, rel)).has_value(); });
   return found;
 }
 
@@ -180,8 +184,9 @@ std::optional<Colour> type_colour(Context& ctx, InstanceIndex rel) {
 std::optional<Colour> item_colour(Context& ctx, InstanceIndex item) {
   std::optional<Colour> found;
   try {
-    for_each_referrer(ctx, item, "IfcStyledItem", "Item",
-                      [&](InstanceIndex styled) { return (found = styled_item_colour(ctx, styled)).has_value(); });
+    for_each_referrer(ctx, item, "IfcStyledItem", "Item", [&](InstanceIndex styled) {
+      return (found = styled_item_colour(ctx, styled)).has_value();
+    });
   } catch (const Error&) {
     // An unreadable style leaves the item uncoloured; its geometry stands.
     return std::nullopt;
@@ -194,8 +199,9 @@ std::optional<Colour> material_colour(Context& ctx, InstanceIndex product) {
   try {
     found = associated_colour(ctx, product);
     if (!found)
-      for_each_referrer(ctx, product, "IfcRelDefinesByType", "RelatedObjects",
-                        [&](InstanceIndex rel) { return (found = type_colour(ctx, rel)).has_value(); });
+      for_each_referrer(
+          ctx, product, "IfcRelDefinesByType", "RelatedObjects",
+          [&](InstanceIndex rel) { return (found = type_colour(ctx, rel)).has_value(); });
   } catch (const Error&) {
     return std::nullopt;
   }
@@ -209,11 +215,16 @@ Colour default_colour(Context& ctx, InstanceIndex product) {
   };
   // Checked in order: subtypes before their supertypes.
   static const Entry palette[] = {
-      {"IfcWindow", {0.55f, 0.75f, 0.90f, 0.4f}}, {"IfcDoor", {0.60f, 0.45f, 0.30f, 1.0f}},
-      {"IfcSlab", {0.75f, 0.75f, 0.72f, 1.0f}},   {"IfcRoof", {0.65f, 0.35f, 0.30f, 1.0f}},
-      {"IfcWall", {0.92f, 0.90f, 0.85f, 1.0f}},   {"IfcColumn", {0.70f, 0.70f, 0.75f, 1.0f}},
-      {"IfcBeam", {0.70f, 0.70f, 0.75f, 1.0f}},   {"IfcStair", {0.80f, 0.78f, 0.70f, 1.0f}},
-      {"IfcRailing", {0.35f, 0.35f, 0.38f, 1.0f}}, {"IfcSpace", {0.60f, 0.80f, 0.60f, 0.3f}},
+      {"IfcWindow", {0.55f, 0.75f, 0.90f, 0.4f}},
+      {"IfcDoor", {0.60f, 0.45f, 0.30f, 1.0f}},
+      {"IfcSlab", {0.75f, 0.75f, 0.72f, 1.0f}},
+      {"IfcRoof", {0.65f, 0.35f, 0.30f, 1.0f}},
+      {"IfcWall", {0.92f, 0.90f, 0.85f, 1.0f}},
+      {"IfcColumn", {0.70f, 0.70f, 0.75f, 1.0f}},
+      {"IfcBeam", {0.70f, 0.70f, 0.75f, 1.0f}},
+      {"IfcStair", {0.80f, 0.78f, 0.70f, 1.0f}},
+      {"IfcRailing", {0.35f, 0.35f, 0.38f, 1.0f}},
+      {"IfcSpace", {0.60f, 0.80f, 0.60f, 0.3f}},
       {"IfcOpeningElement", {0.90f, 0.40f, 0.40f, 0.3f}},
       {"IfcFurnishingElement", {0.80f, 0.65f, 0.45f, 1.0f}},
   };
