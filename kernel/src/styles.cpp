@@ -12,6 +12,21 @@ constexpr std::size_t kMaxLooked = 64;
 
 float ratio(double v) { return static_cast<float>(std::clamp(v, 0.0, 1.0)); }
 
+// The colour `find` gives for `key`, worked out once per context.
+template <class F>
+std::optional<Colour> remembered(Context& ctx, InstanceIndex key, F&& find) {
+  if (auto it = ctx.colours().find(key); it != ctx.colours().end()) return it->second;
+  const std::optional<Colour> found = find();
+  ctx.colours().emplace(key, found);
+  return found;
+}
+
+// The instance an attribute refers to.
+InstanceIndex referenced(Context& ctx, InstanceIndex i, std::string_view attribute) {
+  Entity e(ctx, i);
+  return e.ref(attribute);
+}
+
 // The references of a list attribute, at most kMaxLooked of them.
 std::vector<InstanceIndex> members(Context& ctx, InstanceIndex i, std::string_view attribute) {
   std::vector<InstanceIndex> out;
@@ -62,13 +77,11 @@ std::optional<Colour> style_member_colour(Context& ctx, InstanceIndex member) {
 // The surface colour of an IfcStyledItem, remembered per styled item (style
 // assignments are shared by many items).
 std::optional<Colour> styled_item_colour(Context& ctx, InstanceIndex styled) {
-  auto& cache = ctx.colours();
-  if (auto it = cache.find(styled); it != cache.end()) return it->second;
-  std::optional<Colour> found;
-  for (InstanceIndex m : members(ctx, styled, "Styles"))
-    if ((found = style_member_colour(ctx, m))) break;
-  cache.emplace(styled, found);
-  return found;
+  return remembered(ctx, styled, [&]() -> std::optional<Colour> {
+    for (InstanceIndex m : members(ctx, styled, "Styles"))
+      if (auto c = style_member_colour(ctx, m)) return c;
+    return std::nullopt;
+  });
 }
 
 // Calls f(source) for each instance of `type` that refers to `target` in its
@@ -139,18 +152,11 @@ std::optional<Colour> represented_material_colour(Context& ctx, InstanceIndex ma
 // remembered per relationship: one relationship often lists thousands of
 // objects, and reading it for each of them would cost as many times over.
 std::optional<Colour> association_colour(Context& ctx, InstanceIndex rel) {
-  auto& cache = ctx.colours();
-  if (auto it = cache.find(rel); it != cache.end()) return it->second;
-  InstanceIndex relating;
-  {
-    Entity r(ctx, rel);
-    relating = r.ref("RelatingMaterial");
-  }
-  const InstanceIndex material = first_material(ctx, relating);
-  std::optional<Colour> found;
-  if (material != reader::kNoInstance) found = represented_material_colour(ctx, material);
-  cache.emplace(rel, found);
-  return found;
+  return remembered(ctx, rel, [&]() -> std::optional<Colour> {
+    const InstanceIndex material = first_material(ctx, referenced(ctx, rel, "RelatingMaterial"));
+    if (material == reader::kNoInstance) return std::nullopt;
+    return represented_material_colour(ctx, material);
+  });
 }
 
 // The material colour of an object (a product or a type object) through its
@@ -166,17 +172,11 @@ std::optional<Colour> associated_colour(Context& ctx, InstanceIndex object) {
 // The material colour of the type object an IfcRelDefinesByType assigns,
 // remembered per relationship for the same reason.
 std::optional<Colour> type_colour(Context& ctx, InstanceIndex rel) {
-  auto& cache = ctx.colours();
-  if (auto it = cache.find(rel); it != cache.end()) return it->second;
-  InstanceIndex type;
-  {
-    Entity r(ctx, rel);
-    type = r.ref("RelatingType");
-  }
-  std::optional<Colour> found;
-  if (type != reader::kNoInstance) found = associated_colour(ctx, type);
-  cache.emplace(rel, found);
-  return found;
+  return remembered(ctx, rel, [&]() -> std::optional<Colour> {
+    const InstanceIndex type = referenced(ctx, rel, "RelatingType");
+    if (type == reader::kNoInstance) return std::nullopt;
+    return associated_colour(ctx, type);
+  });
 }
 
 }  // namespace
