@@ -12,6 +12,21 @@ constexpr std::size_t kMaxLooked = 64;
 
 float ratio(double v) { return static_cast<float>(std::clamp(v, 0.0, 1.0)); }
 
+// The colour `find` gives for `key`, worked out once per context.
+template <class F>
+std::optional<Colour> remembered(Context& ctx, InstanceIndex key, F&& find) {
+  if (auto it = ctx.colours().find(key); it != ctx.colours().end()) return it->second;
+  const std::optional<Colour> found = find();
+  ctx.colours().emplace(key, found);
+  return found;
+}
+
+// The instance an attribute refers to.
+InstanceIndex referenced(Context& ctx, InstanceIndex i, std::string_view attribute) {
+  Entity e(ctx, i);
+  return e.ref(attribute);
+}
+
 // The references of a list attribute, at most kMaxLooked of them.
 std::vector<InstanceIndex> members(Context& ctx, InstanceIndex i, std::string_view attribute) {
   std::vector<InstanceIndex> out;
@@ -62,19 +77,18 @@ std::optional<Colour> style_member_colour(Context& ctx, InstanceIndex member) {
 // The surface colour of an IfcStyledItem, remembered per styled item (style
 // assignments are shared by many items).
 std::optional<Colour> styled_item_colour(Context& ctx, InstanceIndex styled) {
-  auto& cache = ctx.colours();
-  if (auto it = cache.find(styled); it != cache.end()) return it->second;
-  std::optional<Colour> found;
-  for (InstanceIndex m : members(ctx, styled, "Styles"))
-    if ((found = style_member_colour(ctx, m))) break;
-  cache.emplace(styled, found);
-  return found;
+  return remembered(ctx, styled, [&]() -> std::optional<Colour> {
+    for (InstanceIndex m : members(ctx, styled, "Styles"))
+      if (auto c = style_member_colour(ctx, m)) return c;
+    return std::nullopt;
+  });
 }
 
 // Calls f(source) for each instance of `type` that refers to `target` in its
 // attribute `attribute`, until f answers true.
 template <class F>
-void for_each_referrer(Context& ctx, InstanceIndex target, const char* type, const char* attribute, F&& f) {
+void for_each_referrer(Context& ctx, InstanceIndex target, const char* type, const char* attribute,
+                       F&& f) {
   const auto [begin, end] = ctx.model().referrers(target);
   for (auto r = begin; r != end; ++r) {
     if (!ctx.is(r->source, type)) continue;
@@ -120,15 +134,17 @@ InstanceIndex first_material(Context& ctx, InstanceIndex m) {
 // IfcMaterialDefinitionRepresentation.
 std::optional<Colour> represented_material_colour(Context& ctx, InstanceIndex material) {
   std::optional<Colour> found;
-  for_each_referrer(ctx, material, "IfcMaterialDefinitionRepresentation", "RepresentedMaterial",
-                    [&](InstanceIndex definition) {
-                      for (InstanceIndex rep : members(ctx, definition, "Representations")) {
-                        if (!ctx.is(rep, "IfcStyledRepresentation")) continue;
-                        for (InstanceIndex item : members(ctx, rep, "Items"))
-                          if (ctx.is(item, "IfcStyledItem") && (found = styled_item_colour(ctx, item))) return true;
-                      }
-                      return false;
-                    });
+  for_each_referrer(
+      ctx, material, "IfcMaterialDefinitionRepresentation", "RepresentedMaterial",
+      [&](InstanceIndex definition) {
+        for (InstanceIndex rep : members(ctx, definition, "Representations")) {
+          if (!ctx.is(rep, "IfcStyledRepresentation")) continue;
+          for (InstanceIndex item : members(ctx, rep, "Items"))
+            if (ctx.is(item, "IfcStyledItem") && (found = styled_item_colour(ctx, item)))
+              return true;
+        }
+        return false;
+      });
   return found;
 }
 
@@ -136,43 +152,31 @@ std::optional<Colour> represented_material_colour(Context& ctx, InstanceIndex ma
 // remembered per relationship: one relationship often lists thousands of
 // objects, and reading it for each of them would cost as many times over.
 std::optional<Colour> association_colour(Context& ctx, InstanceIndex rel) {
-  auto& cache = ctx.colours();
-  if (auto it = cache.find(rel); it != cache.end()) return it->second;
-  InstanceIndex relating;
-  {
-    Entity r(ctx, rel);
-    relating = r.ref("RelatingMaterial");
-  }
-  const InstanceIndex material = first_material(ctx, relating);
-  std::optional<Colour> found;
-  if (material != reader::kNoInstance) found = represented_material_colour(ctx, material);
-  cache.emplace(rel, found);
-  return found;
+  return remembered(ctx, rel, [&]() -> std::optional<Colour> {
+    const InstanceIndex material = first_material(ctx, referenced(ctx, rel, "RelatingMaterial"));
+    if (material == reader::kNoInstance) return std::nullopt;
+    return represented_material_colour(ctx, material);
+  });
 }
 
 // The material colour of an object (a product or a type object) through its
 // own material associations.
 std::optional<Colour> associated_colour(Context& ctx, InstanceIndex object) {
   std::optional<Colour> found;
-  for_each_referrer(ctx, object, "IfcRelAssociatesMaterial", "RelatedObjects",
-                    [&](InstanceIndex rel) { return (found = association_colour(ctx, rel)).has_value(); });
+  for_each_referrer(
+      ctx, object, "IfcRelAssociatesMaterial", "RelatedObjects",
+      [&](InstanceIndex rel) { return (found = association_colour(ctx, rel)).has_value(); });
   return found;
 }
 
 // The material colour of the type object an IfcRelDefinesByType assigns,
 // remembered per relationship for the same reason.
 std::optional<Colour> type_colour(Context& ctx, InstanceIndex rel) {
-  auto& cache = ctx.colours();
-  if (auto it = cache.find(rel); it != cache.end()) return it->second;
-  InstanceIndex type;
-  {
-    Entity r(ctx, rel);
-    type = r.ref("RelatingType");
-  }
-  std::optional<Colour> found;
-  if (type != reader::kNoInstance) found = associated_colour(ctx, type);
-  cache.emplace(rel, found);
-  return found;
+  return remembered(ctx, rel, [&]() -> std::optional<Colour> {
+    const InstanceIndex type = referenced(ctx, rel, "RelatingType");
+    if (type == reader::kNoInstance) return std::nullopt;
+    return associated_colour(ctx, type);
+  });
 }
 
 }  // namespace
@@ -180,8 +184,9 @@ std::optional<Colour> type_colour(Context& ctx, InstanceIndex rel) {
 std::optional<Colour> item_colour(Context& ctx, InstanceIndex item) {
   std::optional<Colour> found;
   try {
-    for_each_referrer(ctx, item, "IfcStyledItem", "Item",
-                      [&](InstanceIndex styled) { return (found = styled_item_colour(ctx, styled)).has_value(); });
+    for_each_referrer(ctx, item, "IfcStyledItem", "Item", [&](InstanceIndex styled) {
+      return (found = styled_item_colour(ctx, styled)).has_value();
+    });
   } catch (const Error&) {
     // An unreadable style leaves the item uncoloured; its geometry stands.
     return std::nullopt;
@@ -194,8 +199,9 @@ std::optional<Colour> material_colour(Context& ctx, InstanceIndex product) {
   try {
     found = associated_colour(ctx, product);
     if (!found)
-      for_each_referrer(ctx, product, "IfcRelDefinesByType", "RelatedObjects",
-                        [&](InstanceIndex rel) { return (found = type_colour(ctx, rel)).has_value(); });
+      for_each_referrer(
+          ctx, product, "IfcRelDefinesByType", "RelatedObjects",
+          [&](InstanceIndex rel) { return (found = type_colour(ctx, rel)).has_value(); });
   } catch (const Error&) {
     return std::nullopt;
   }
@@ -209,11 +215,16 @@ Colour default_colour(Context& ctx, InstanceIndex product) {
   };
   // Checked in order: subtypes before their supertypes.
   static const Entry palette[] = {
-      {"IfcWindow", {0.55f, 0.75f, 0.90f, 0.4f}}, {"IfcDoor", {0.60f, 0.45f, 0.30f, 1.0f}},
-      {"IfcSlab", {0.75f, 0.75f, 0.72f, 1.0f}},   {"IfcRoof", {0.65f, 0.35f, 0.30f, 1.0f}},
-      {"IfcWall", {0.92f, 0.90f, 0.85f, 1.0f}},   {"IfcColumn", {0.70f, 0.70f, 0.75f, 1.0f}},
-      {"IfcBeam", {0.70f, 0.70f, 0.75f, 1.0f}},   {"IfcStair", {0.80f, 0.78f, 0.70f, 1.0f}},
-      {"IfcRailing", {0.35f, 0.35f, 0.38f, 1.0f}}, {"IfcSpace", {0.60f, 0.80f, 0.60f, 0.3f}},
+      {"IfcWindow", {0.55f, 0.75f, 0.90f, 0.4f}},
+      {"IfcDoor", {0.60f, 0.45f, 0.30f, 1.0f}},
+      {"IfcSlab", {0.75f, 0.75f, 0.72f, 1.0f}},
+      {"IfcRoof", {0.65f, 0.35f, 0.30f, 1.0f}},
+      {"IfcWall", {0.92f, 0.90f, 0.85f, 1.0f}},
+      {"IfcColumn", {0.70f, 0.70f, 0.75f, 1.0f}},
+      {"IfcBeam", {0.70f, 0.70f, 0.75f, 1.0f}},
+      {"IfcStair", {0.80f, 0.78f, 0.70f, 1.0f}},
+      {"IfcRailing", {0.35f, 0.35f, 0.38f, 1.0f}},
+      {"IfcSpace", {0.60f, 0.80f, 0.60f, 0.3f}},
       {"IfcOpeningElement", {0.90f, 0.40f, 0.40f, 0.3f}},
       {"IfcFurnishingElement", {0.80f, 0.65f, 0.45f, 1.0f}},
   };

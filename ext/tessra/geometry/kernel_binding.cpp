@@ -92,9 +92,11 @@ void state_mark(void* p) {
 void state_free(void* p) { delete static_cast<RunState*>(p); }
 size_t state_size(const void*) { return sizeof(RunState); }
 
-const rb_data_type_t state_type = {
-    "Tessra::MeshRun state", {state_mark, state_free, state_size, nullptr, {nullptr}}, nullptr, nullptr,
-    RUBY_TYPED_FREE_IMMEDIATELY};
+const rb_data_type_t state_type = {"Tessra::MeshRun state",
+                                   {state_mark, state_free, state_size, nullptr, {nullptr}},
+                                   nullptr,
+                                   nullptr,
+                                   RUBY_TYPED_FREE_IMMEDIATELY};
 
 RunState* state_of(VALUE obj) { return static_cast<RunState*>(DATA_PTR(obj)); }
 
@@ -114,10 +116,11 @@ VALUE new_state() {
 void attach_design(RunState& st, IDispatch* design, const char* method) {
   st.model = server::design_model(design, &st.keep);
   if (!st.model)
-    rb_raise(eMeshError,
-             "%s needs a design opened by Tessra's own model server; this design comes from another "
-             "server",
-             method);
+    rb_raise(
+        eMeshError,
+        "%s needs a design opened by Tessra's own model server; this design comes from another "
+        "server",
+        method);
 }
 
 // ------------------------------------------------------------------ options
@@ -132,10 +135,12 @@ void type_names(RunState& st, VALUE value, std::vector<std::string>& out, const 
     VALUE name = RARRAY_AREF(list, i);
     if (RB_TYPE_P(name, T_SYMBOL)) name = rb_sym2str(name);
     if (!RB_TYPE_P(name, T_STRING))
-      rb_raise(rb_eTypeError, "%s: type names are Strings (given %" PRIsVALUE ")", key, rb_obj_class(name));
+      rb_raise(rb_eTypeError, "%s: type names are Strings (given %" PRIsVALUE ")", key,
+               rb_obj_class(name));
     const std::string_view text(RSTRING_PTR(name), size_t(RSTRING_LEN(name)));
     if (!schema || !schema->find_entity(text))
-      rb_raise(rb_eArgError, "%s: %" PRIsVALUE " is not an entity type of the design's schema", key, name);
+      rb_raise(rb_eArgError, "%s: %" PRIsVALUE " is not an entity type of the design's schema", key,
+               name);
     bool no_memory = false;
     try {
       out.emplace_back(text);
@@ -152,14 +157,32 @@ double finite_number(VALUE v, const char* what) {
   return d;
 }
 
-enum Key { kOpenings, kChordTolerance, kOrigin, kTypes, kExclude, kThreads, kProgress, kFailures, kKeyCount };
+// The keyword options of a method that takes nothing else (nil without
+// any); argv may be null when argc is 0.
+VALUE keyword_options(int argc, VALUE* argv) {
+  VALUE opts = Qnil;
+  if (argc > 0) rb_scan_args(argc, argv, "0:", &opts);
+  return opts;
+}
+
+enum Key {
+  kOpenings,
+  kChordTolerance,
+  kOrigin,
+  kTypes,
+  kExclude,
+  kThreads,
+  kProgress,
+  kFailures,
+  kKeyCount
+};
 
 // Reads the keyword options into the state. A single product takes the
 // first three only.
 void read_options(RunState& st, VALUE opts, bool stream) {
   static ID ids[kKeyCount];
   if (!ids[0]) {
-    const char* names[kKeyCount] = {"openings", "chord_tolerance", "origin", "types",
+    const char* names[kKeyCount] = {"openings", "chord_tolerance", "origin",   "types",
                                     "exclude",  "threads",         "progress", "failures"};
     for (int i = 0; i < kKeyCount; ++i) ids[i] = rb_intern(names[i]);
   }
@@ -177,7 +200,8 @@ void read_options(RunState& st, VALUE opts, bool stream) {
   if (!NIL_P(v[kOrigin])) {
     Check_Type(v[kOrigin], T_ARRAY);
     if (RARRAY_LEN(v[kOrigin]) != 3) rb_raise(rb_eArgError, "origin must be [x, y, z]");
-    for (long k = 0; k < 3; ++k) o.origin[size_t(k)] = finite_number(RARRAY_AREF(v[kOrigin], k), "origin");
+    for (long k = 0; k < 3; ++k)
+      o.origin[size_t(k)] = finite_number(RARRAY_AREF(v[kOrigin], k), "origin");
   }
   if (!stream) return;
   type_names(st, v[kTypes], o.include_types, "types");
@@ -188,7 +212,8 @@ void read_options(RunState& st, VALUE opts, bool stream) {
     o.threads = unsigned(n);
   }
   if (!NIL_P(v[kProgress])) {
-    if (!rb_respond_to(v[kProgress], id_call)) rb_raise(rb_eTypeError, "progress must respond to call");
+    if (!rb_respond_to(v[kProgress], id_call))
+      rb_raise(rb_eTypeError, "progress must respond to call");
     st.progress = v[kProgress];
   }
   if (!NIL_P(v[kFailures])) {
@@ -230,7 +255,8 @@ void* wait_next(void* p) {
   while (!st->interrupted.load()) {
     auto timeout = std::chrono::milliseconds(1000);
     if (ticking) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(st->progress_due - Clock::now());
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(st->progress_due - Clock::now());
       if (left.count() <= 0) break;
       timeout = std::min(timeout, left);
     }
@@ -265,8 +291,8 @@ void* mesh_single(void* p) {
       const reader::EntityType t = m.entity_type(st->single);
       const int pos = t && t.attributes_known() ? t.find_attribute("Representation") : -1;
       reader::Record record;
-      st->single_has_representation =
-          pos >= 0 && m.decode(st->single, record) && record[size_t(pos)].kind() == reader::ValueKind::Reference;
+      st->single_has_representation = pos >= 0 && m.decode(st->single, record) &&
+                                      record[size_t(pos)].kind() == reader::ValueKind::Reference;
     }
   } catch (const std::bad_alloc&) {
     st->failure = "out of memory";
@@ -279,8 +305,8 @@ void unblock_single(void* p) { static_cast<RunState*>(p)->cancel = true; }
 // -------------------------------------------------------------- with the GVL
 
 VALUE failure_value(const kernel::Failure& f) {
-  return rb_struct_new(cMeshFailure, rb_utf8_str_new(f.type.data(), long(f.type.size())), ULL2NUM(f.id),
-                       rb_utf8_str_new(f.reason.data(), long(f.reason.size())));
+  return rb_struct_new(cMeshFailure, rb_utf8_str_new(f.type.data(), long(f.type.size())),
+                       ULL2NUM(f.id), rb_utf8_str_new(f.reason.data(), long(f.reason.size())));
 }
 
 void report_progress(RunState& st, std::size_t done, std::size_t total) {
@@ -329,7 +355,8 @@ VALUE run_stream(VALUE state) {
       report_progress(*st, st->stream->delivered(), total);
   }
   report_progress(*st, total, total);
-  return rb_struct_new(cMeshRun, SIZET2NUM(total), SIZET2NUM(st->meshed), st->failures, UINT2NUM(threads));
+  return rb_struct_new(cMeshRun, SIZET2NUM(total), SIZET2NUM(st->meshed), st->failures,
+                       UINT2NUM(threads));
 }
 
 // Stops the workers and frees everything a run holds, on every way out.
@@ -342,8 +369,7 @@ VALUE finish_run(VALUE state) {
 
 VALUE design_each_mesh(int argc, VALUE* argv, VALUE self) {
   RETURN_ENUMERATOR_KW(self, argc, argv, rb_keyword_given_p());
-  VALUE opts = Qnil;
-  rb_scan_args(argc, argv, "0:", &opts);
+  VALUE opts = keyword_options(argc, argv);
   const DispHandle* handle = get_handle(self);
   VALUE state = new_state();
   RunState* st = state_of(state);
@@ -371,8 +397,8 @@ VALUE run_single(VALUE state) {
     if (st->result.ok) return new_mesh(st->result.mesh, Qnil, st->product);
     if (!st->single_has_representation) return Qnil;
     const kernel::Failure& f = st->result.failure;
-    VALUE message = rb_sprintf("#%llu (%s): %s", static_cast<unsigned long long>(f.id), f.type.c_str(),
-                               f.reason.c_str());
+    VALUE message = rb_sprintf("#%llu (%s): %s", static_cast<unsigned long long>(f.id),
+                               f.type.c_str(), f.reason.c_str());
     VALUE error = rb_exc_new_str(eMeshError, message);
     rb_ivar_set(error, rb_intern("@failure"), failure_value(f));
     rb_exc_raise(error);
@@ -380,13 +406,13 @@ VALUE run_single(VALUE state) {
 }
 
 VALUE product_mesh(int argc, VALUE* argv, VALUE self) {
-  VALUE opts = Qnil;
-  rb_scan_args(argc, argv, "0:", &opts);
+  VALUE opts = keyword_options(argc, argv);
   const DispHandle* handle = get_handle(self);
   IDispatch* design = nullptr;
   reader::InstanceIndex index = reader::kNoInstance;
   if (!server::entity_instance(handle->dispatch, &design, &index))
-    raise_mesh_error("mesh needs an entity of Tessra's own model server; this one comes from another server");
+    raise_mesh_error(
+        "mesh needs an entity of Tessra's own model server; this one comes from another server");
   VALUE state = new_state();
   RunState* st = state_of(state);
   st->product = self;
@@ -427,9 +453,11 @@ VALUE product_entity(VALUE design, reader::InstanceIndex i) {
 void define_kernel_classes() {
   id_call = rb_intern("call");
   define_mesh_class(tessra_cTessra);
-  cMeshRun = rb_struct_define_under(tessra_cTessra, "MeshRun", "total", "meshed", "failures", "threads", nullptr);
+  cMeshRun = rb_struct_define_under(tessra_cTessra, "MeshRun", "total", "meshed", "failures",
+                                    "threads", nullptr);
   rb_gc_register_mark_object(cMeshRun);
-  cMeshFailure = rb_struct_define_under(tessra_cTessra, "MeshFailure", "type", "id", "reason", nullptr);
+  cMeshFailure =
+      rb_struct_define_under(tessra_cTessra, "MeshFailure", "type", "id", "reason", nullptr);
   rb_gc_register_mark_object(cMeshFailure);
   eMeshError = rb_define_class_under(tessra_cTessra, "MeshError", rb_eRuntimeError);
   rb_gc_register_mark_object(eMeshError);

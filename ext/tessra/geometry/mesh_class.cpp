@@ -39,9 +39,11 @@ size_t mesh_size(const void* p) {
   return n;
 }
 
-const rb_data_type_t mesh_type = {
-    "Tessra::Mesh", {mesh_mark, mesh_free, mesh_size, nullptr, {nullptr}}, nullptr, nullptr,
-    RUBY_TYPED_FREE_IMMEDIATELY};
+const rb_data_type_t mesh_type = {"Tessra::Mesh",
+                                  {mesh_mark, mesh_free, mesh_size, nullptr, {nullptr}},
+                                  nullptr,
+                                  nullptr,
+                                  RUBY_TYPED_FREE_IMMEDIATELY};
 
 MeshData* mesh_of(VALUE self) {
   auto* d = static_cast<MeshData*>(rb_check_typeddata(self, &mesh_type));
@@ -75,10 +77,10 @@ VALUE mesh_colour_ranges(VALUE self) {
   const MeshData* d = mesh_of(self);
   VALUE list = rb_ary_new_capa(long(d->mesh.ranges.size()));
   for (const kernel::ColourRange& r : d->mesh.ranges) {
-    VALUE colour = rb_ary_new_from_args(4, DBL2NUM(r.colour.r), DBL2NUM(r.colour.g), DBL2NUM(r.colour.b),
-                                        DBL2NUM(r.colour.a));
-    rb_ary_push(list, rb_struct_new(cColourRange, ULONG2NUM(r.first_index), ULONG2NUM(r.index_count), colour,
-                                    ULL2NUM(r.item_id)));
+    VALUE colour = rb_ary_new_from_args(4, DBL2NUM(r.colour.r), DBL2NUM(r.colour.g),
+                                        DBL2NUM(r.colour.b), DBL2NUM(r.colour.a));
+    rb_ary_push(list, rb_struct_new(cColourRange, ULONG2NUM(r.first_index),
+                                    ULONG2NUM(r.index_count), colour, ULL2NUM(r.item_id)));
   }
   return list;
 }
@@ -94,7 +96,9 @@ VALUE mesh_bounds(VALUE self) {
 
 VALUE mesh_volume(VALUE self) { return DBL2NUM(mesh_of(self)->mesh.volume); }
 VALUE mesh_closed_p(VALUE self) { return mesh_of(self)->mesh.closed ? Qtrue : Qfalse; }
-VALUE mesh_boolean_fallbacks(VALUE self) { return SIZET2NUM(mesh_of(self)->mesh.boolean_fallbacks); }
+VALUE mesh_boolean_fallbacks(VALUE self) {
+  return SIZET2NUM(mesh_of(self)->mesh.boolean_fallbacks);
+}
 VALUE mesh_triangle_count(VALUE self) { return SIZET2NUM(mesh_of(self)->mesh.indices.size() / 3); }
 VALUE mesh_vertex_count(VALUE self) { return SIZET2NUM(mesh_of(self)->mesh.positions.size() / 3); }
 VALUE mesh_id(VALUE self) { return ULL2NUM(mesh_of(self)->mesh.id); }
@@ -107,7 +111,8 @@ VALUE mesh_type_name(VALUE self) {
 VALUE mesh_warnings(VALUE self) {
   const MeshData* d = mesh_of(self);
   VALUE list = rb_ary_new_capa(long(d->mesh.warnings.size()));
-  for (const std::string& w : d->mesh.warnings) rb_ary_push(list, rb_utf8_str_new(w.data(), long(w.size())));
+  for (const std::string& w : d->mesh.warnings)
+    rb_ary_push(list, rb_utf8_str_new(w.data(), long(w.size())));
   return list;
 }
 
@@ -125,7 +130,8 @@ VALUE mesh_inspect(VALUE self) {
   const MeshData* d = mesh_of(self);
   char text[200];
   snprintf(text, sizeof text, "#<Tessra::Mesh #%llu %.100s, %zu triangles>",
-           static_cast<unsigned long long>(d->mesh.id), d->mesh.type.c_str(), d->mesh.indices.size() / 3);
+           static_cast<unsigned long long>(d->mesh.id), d->mesh.type.c_str(),
+           d->mesh.indices.size() / 3);
   return rb_utf8_str_new_cstr(text);
 }
 
@@ -146,8 +152,8 @@ void define_mesh_class(VALUE tessra) {
   cMesh = rb_define_class_under(tessra, "Mesh", rb_cObject);
   rb_gc_register_mark_object(cMesh);
   rb_undef_alloc_func(cMesh);
-  cColourRange = rb_struct_define_under(cMesh, "ColourRange", "first_index", "index_count", "colour",
-                                        "item_id", nullptr);
+  cColourRange = rb_struct_define_under(cMesh, "ColourRange", "first_index", "index_count",
+                                        "colour", "item_id", nullptr);
   rb_gc_register_mark_object(cColourRange);
   rb_define_method(cMesh, "product", mesh_product, 0);
   rb_define_method(cMesh, "id", mesh_id, 0);

@@ -79,6 +79,10 @@ class TestKernelMeshes < Minitest::Test
       assert_equal 100, error.failure.id
       assert_match(/\A#100 \(IfcWall\): /, error.message)
       assert_nil entity(design, 12).mesh, "a storey without a representation has no mesh"
+      shifted = entity(design, 1000).mesh(origin: [1, 2, 3])
+      assert_equal [[0.0, 0.0, 0.0], [1.0, 1.0, 1.0]], shifted.bounds, "bounds stay in world coordinates"
+      coords = shifted.positions.unpack("e*").each_slice(3).to_a.transpose
+      assert_equal [[-1.0, -2.0, -3.0], [0.0, -1.0, -2.0]], [coords.map(&:min), coords.map(&:max)]
       assert_raises(ArgumentError) { design.each_mesh(types: "IfcWal") { nil } }
     end
   end
