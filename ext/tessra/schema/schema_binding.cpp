@@ -106,21 +106,25 @@ void define_enumerations(VALUE schema_module, const SchemaRow& schema) {
   }
 }
 
-// Entity classes in definition order. `classes` is indexed by class row; a
-// superclass row is always filled before its subclasses are reached.
+// Entity classes in definition order. `classes` is a Ruby Array of the
+// schema's classes by row (first_class first), so that a class the garbage
+// collector moves while the registration runs is still found; a superclass
+// row is always filled before its subclasses are reached.
 void define_classes(VALUE schema_module, const SchemaRow& schema, VALUE entity_class,
-                    const ID* method_ids, VALUE* classes) {
+                    const ID* method_ids, VALUE classes) {
   for (std::size_t c = schema.first_class; c < schema.first_class + schema.class_count; ++c) {
     const ClassRow& row = kClasses[c];
     VALUE helper = rb_define_module(text(row.helper));
-    VALUE superclass = row.superclass == kNoSuperclass ? entity_class : classes[row.superclass];
+    VALUE superclass = row.superclass == kNoSuperclass
+                           ? entity_class
+                           : rb_ary_entry(classes, long(row.superclass - schema.first_class));
     VALUE klass = rb_define_class_under(schema_module, text(row.name), superclass);
     rb_include_module(klass, helper);
     for (std::size_t a = row.first_attribute; a < row.first_attribute + row.attribute_count; ++a) {
       const uint16_t attribute = kClassAttributes[a];
       rb_define_method_id(klass, method_ids[attribute], kReaders[attribute], 0);
     }
-    classes[c] = klass;
+    rb_ary_push(classes, klass);
   }
 }
 
@@ -128,10 +132,8 @@ void define_classes(VALUE schema_module, const SchemaRow& schema, VALUE entity_c
 // only a schema registered on request uses cost nothing at load. Static
 // storage: an exception raised by the interpreter while defining unwinds
 // past the registration frames, which must not own anything that needs a
-// destructor. The classes stay reachable through their schema module's
-// constants, so the VALUEs kept here need no GC protection.
+// destructor.
 ID method_ids[kAttributeCount];
-VALUE classes[kClassCount];
 
 VALUE register_schema(const SchemaRow& schema, VALUE entity_class) {
   for (std::size_t c = schema.first_class; c < schema.first_class + schema.class_count; ++c) {
@@ -146,7 +148,9 @@ VALUE register_schema(const SchemaRow& schema, VALUE entity_class) {
   }
   VALUE schema_module = rb_define_module(text(schema.module_name));
   define_enumerations(schema_module, schema);
+  VALUE classes = rb_ary_new_capa(long(schema.class_count));
   define_classes(schema_module, schema, entity_class, method_ids, classes);
+  RB_GC_GUARD(classes);
   return schema_module;
 }
 
