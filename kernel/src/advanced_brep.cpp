@@ -120,6 +120,8 @@ void bspline_surface(Context& ctx, InstanceIndex surface, Mesh& mesh, bool flip)
   // Resolution from the control net: finer for longer nets and higher
   // degrees, bounded.
   auto steps = [&](std::size_t n, int degree) {
+    // A degree-1 direction is its control net exactly.
+    if (degree == 1) return static_cast<int>(std::min<std::size_t>(n - 1, 4096));
     const double per = std::max(2, ctx.options().min_circle_segments / 2);
     return static_cast<int>(std::clamp(double(n - 1) * per * (degree > 1 ? 2 : 1), 1.0, 96.0));
   };

@@ -309,7 +309,9 @@ bool finish_parts(Context& ctx, std::vector<Part>& parts, InstanceIndex product,
       range.colour = material ? *material : default_colour(ctx, product);
     }
     const bool part_closed = part.solid && part.mesh.is_closed();
-    if (part_closed) out.volume += part.mesh.signed_volume() * std::fabs(to_output.linear().determinant());
+    // Solids whose faces meet with small cracks (curved faces sampled on
+    // each side of an edge differently) still enclose their volume.
+    if (part.solid) out.volume += part.mesh.signed_volume() * std::fabs(to_output.linear().determinant());
     closed = closed && part_closed;
     if (part.triangle_colours.size() == part.mesh.triangles.size() && !part.triangle_colours.empty()) {
       emit_by_colour(part, to_output, origin, range, out);

@@ -18,6 +18,13 @@ inline std::string ifc2x3(const std::string& data) {
          data + "\nENDSEC;\nEND-ISO-10303-21;\n";
 }
 
+// The same in IFC4.
+inline std::string ifc4(const std::string& data) {
+  std::string text = ifc2x3(data);
+  text.replace(text.find("IFC2X3"), 6, "IFC4");
+  return text;
+}
+
 inline std::unique_ptr<reader::Model> open_text(const std::string& text) {
   reader::OpenResult r = reader::Model::open_memory(text, "test.ifc");
   EXPECT_TRUE(r.model) << r.error;

@@ -78,8 +78,8 @@ struct ProductMesh {
   std::vector<float> normals;    // unit, per vertex, agreeing with the winding
   std::vector<std::uint32_t> indices;  // three per triangle, counter-clockwise seen from outside
   std::vector<ColourRange> ranges;
-  // Signed volume in cubic metres of the closed parts (open surfaces add
-  // nothing); positive when every closed part faces outward.
+  // Signed volume in cubic metres of the solid parts (surfaces add
+  // nothing); positive when every solid faces outward.
   double volume = 0.0;
   bool closed = false;  // every part of the mesh is a closed solid
   std::array<double, 3> min{0, 0, 0}, max{0, 0, 0};  // bounds, metres

@@ -1,0 +1,141 @@
+#include <algorithm>
+#include <cmath>
+
+#include "math.h"
+#include "support.h"
+
+namespace tessra::kernel::test {
+namespace {
+
+// A product whose Body is item #100, in metres; the records given add the
+// item.
+std::string product_with(const std::string& item) {
+  return ifc4(R"(
+#1=IFCPROJECT('0001',$,'p',$,$,$,$,$,#2);
+#2=IFCUNITASSIGNMENT((#3));
+#3=IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.);
+#10=IFCCARTESIANPOINT((0.,0.,0.));
+#11=IFCAXIS2PLACEMENT3D(#10,$,$);
+#12=IFCLOCALPLACEMENT($,#11);
+#13=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-05,#11,$);
+#14=IFCSHAPEREPRESENTATION(#13,'Body','Tessellation',(#100));
+#15=IFCPRODUCTDEFINITIONSHAPE($,$,(#14));
+#16=IFCBUILDINGELEMENTPROXY('0a',$,$,$,$,#12,#15,$,$);
+)" + item);
+}
+
+// The unit cube's corners; the triangles below face outward.
+const char* const kCubePoints = "#20=IFCCARTESIANPOINTLIST3D(((0.,0.,0.),(1.,0.,0.),(1.,1.,0.),(0.,1.,0.),"
+                                "(0.,0.,1.),(1.,0.,1.),(1.,1.,1.),(0.,1.,1.)),$);\n";
+
+TEST(Ifc4, TriangulatedFaceSetClosesWithoutItsFlagTurnsOutwardAndColoursFaces) {
+  // Every triangle wound inward, Closed left unset, one index out of range,
+  // and a colour map giving the two bottom triangles red.
+  auto model = open_text(product_with(std::string(kCubePoints) +
+                                      "#100=IFCTRIANGULATEDFACESET(#20,$,$,((1,3,2),(1,4,3),(5,6,7),(5,7,8),"
+                                      "(1,2,6),(1,6,5),(2,3,7),(2,7,6),(3,4,8),(3,8,7),(4,1,5),(4,5,8),"
+                                      "(1,2,99)),$);\n"
+                                      "#30=IFCCOLOURRGBLIST(((1.,0.,0.),(0.,0.,1.)));\n"
+                                      "#31=IFCINDEXEDCOLOURMAP(#100,0.5,#30,(1,1,2,2,2,2,2,2,2,2,2,2,2));\n"));
+  const Result r = mesh_id(*model, 16);
+  ASSERT_TRUE(r.ok) << r.failure.reason;
+  EXPECT_TRUE(r.mesh.closed);
+  EXPECT_NEAR(r.mesh.volume, 1.0, 1e-9);  // the winding was turned around
+  ASSERT_EQ(r.mesh.ranges.size(), 2u);
+  std::size_t red = 0;
+  for (const ColourRange& c : r.mesh.ranges)
+    if (c.colour.r == 1.0f) red = c.index_count;
+  EXPECT_EQ(red, 6u);
+  EXPECT_FLOAT_EQ(r.mesh.ranges[0].colour.a, 0.5f);
+  EXPECT_FALSE(r.mesh.warnings.empty());  // the bad triangle is noted
+}
+
+TEST(Ifc4, PolygonalFaceSetWithAVoidFace) {
+  // A square plate with a square hole as one polygonal face: a surface.
+  auto model = open_text(product_with(
+      "#20=IFCCARTESIANPOINTLIST3D(((0.,0.,0.),(4.,0.,0.),(4.,4.,0.),(0.,4.,0.),"
+      "(1.,1.,0.),(1.,3.,0.),(3.,3.,0.),(3.,1.,0.)),$);\n"
+      "#21=IFCINDEXEDPOLYGONALFACEWITHVOIDS((1,2,3,4),((5,6,7,8)));\n"
+      "#100=IFCPOLYGONALFACESET(#20,.F.,(#21),$);\n"));
+  const Result r = mesh_id(*model, 16);
+  ASSERT_TRUE(r.ok) << r.failure.reason;
+  EXPECT_FALSE(r.mesh.closed);
+  double area = 0;
+  const auto& p = r.mesh.positions;
+  for (std::size_t t = 0; t < r.mesh.indices.size(); t += 3) {
+    auto v = [&](int k) {
+      const std::uint32_t i = r.mesh.indices[t + k];
+      return Eigen::Vector3d(p[3 * i], p[3 * i + 1], p[3 * i + 2]);
+    };
+    area += 0.5 * (v(1) - v(0)).cross(v(2) - v(0)).norm();
+  }
+  EXPECT_NEAR(area, 16.0 - 4.0, 1e-6);
+}
+
+TEST(Ifc4, IndexedPolyCurveWithAnArcBoundsAProfile) {
+  // A 2 x 1 rectangle topped by a half disc of radius 1, extruded 1 m.
+  auto model = open_text(product_with(
+      "#20=IFCCARTESIANPOINTLIST2D(((-1.,0.),(1.,0.),(1.,1.),(0.,2.),(-1.,1.)),$);\n"
+      "#21=IFCINDEXEDPOLYCURVE(#20,(IFCLINEINDEX((1,2,3)),IFCARCINDEX((3,4,5)),IFCLINEINDEX((5,1))),$);\n"
+      "#22=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#21);\n"
+      "#23=IFCDIRECTION((0.,0.,1.));\n"
+      "#100=IFCEXTRUDEDAREASOLID(#22,#11,#23,1.);\n"));
+  const Result r = mesh_id(*model, 16);
+  ASSERT_TRUE(r.ok) << r.failure.reason;
+  EXPECT_NEAR(r.mesh.volume, 2.0 + kPi / 2, 2e-2);
+  EXPECT_NEAR(r.mesh.max[1], 2.0, 2.5e-3);  // within the chord tolerance
+}
+
+TEST(Ifc4, AdvancedBrepOfPlanesAndBSplineSurface) {
+  // A unit cube as an advanced brep: five planar faces bounded by edge
+  // curves, and the top as a bilinear B-spline surface over its corners.
+  std::string d = kCubePoints;
+  // Points and vertices for the corners.
+  for (int i = 0; i < 8; ++i) {
+    const int x = (i == 1 || i == 2 || i == 5 || i == 6), y = (i == 2 || i == 3 || i == 6 || i == 7), z = i >= 4;
+    d += "#" + std::to_string(40 + i) + "=IFCCARTESIANPOINT((" + std::to_string(x) + ".," + std::to_string(y) +
+         ".," + std::to_string(z) + ".));\n";
+    d += "#" + std::to_string(50 + i) + "=IFCVERTEXPOINT(#" + std::to_string(40 + i) + ");\n";
+  }
+  int next = 200;
+  auto edge = [&](int a, int b) {
+    const int id = next++;
+    d += "#" + std::to_string(id) + "=IFCEDGECURVE(#" + std::to_string(50 + a) + ",#" + std::to_string(50 + b) +
+         ",$,.T.);\n";
+    const int oe = next++;
+    d += "#" + std::to_string(oe) + "=IFCORIENTEDEDGE(*,*,#" + std::to_string(id) + ",.T.);\n";
+    return oe;
+  };
+  std::vector<int> faces;
+  auto face = [&](std::vector<int> c, const std::string& surface) {
+    std::string list;
+    for (std::size_t k = 0; k < c.size(); ++k)
+      list += (k ? ",#" : "#") + std::to_string(edge(c[k], c[(k + 1) % c.size()]));
+    const int loop = next++, bound = next++, f = next++;
+    d += "#" + std::to_string(loop) + "=IFCEDGELOOP((" + list + "));\n";
+    d += "#" + std::to_string(bound) + "=IFCFACEOUTERBOUND(#" + std::to_string(loop) + ",.T.);\n";
+    d += "#" + std::to_string(f) + "=IFCADVANCEDFACE((#" + std::to_string(bound) + ")," + surface + ",.T.);\n";
+    faces.push_back(f);
+  };
+  d += "#60=IFCPLANE(#11);\n";
+  face({0, 3, 2, 1}, "#60");
+  face({0, 1, 5, 4}, "#60");
+  face({1, 2, 6, 5}, "#60");
+  face({2, 3, 7, 6}, "#60");
+  face({3, 0, 4, 7}, "#60");
+  d += "#61=IFCBSPLINESURFACEWITHKNOTS(1,1,((#44,#47),(#45,#46)),.UNSPECIFIED.,.F.,.F.,.F.,(2,2),(2,2),"
+       "(0.,1.),(0.,1.),.UNSPECIFIED.);\n";
+  face({4, 5, 6, 7}, "#61");
+  std::string list;
+  for (std::size_t k = 0; k < faces.size(); ++k) list += (k ? ",#" : "#") + std::to_string(faces[k]);
+  d += "#70=IFCCLOSEDSHELL((" + list + "));\n#100=IFCADVANCEDBREP(#70);\n";
+  auto model = open_text(product_with(d));
+  const Result r = mesh_id(*model, 16);
+  ASSERT_TRUE(r.ok) << r.failure.reason;
+  EXPECT_TRUE(r.mesh.closed);
+  EXPECT_NEAR(r.mesh.volume, 1.0, 1e-9);
+  EXPECT_NEAR(r.mesh.max[2], 1.0, 1e-9);
+}
+
+}  // namespace
+}  // namespace tessra::kernel::test
