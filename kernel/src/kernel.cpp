@@ -28,9 +28,11 @@ Kernel::Kernel(const reader::Model& model, Options options)
   shared_->include = resolve_types(model_, options_.include_types);
   std::vector<std::string> exclude = options_.exclude_types;
   if (options_.include_types.empty()) {
-    // Openings and spaces are not drawn unless asked for by name.
+    // Openings, spaces and annotations are not drawn unless asked for by
+    // name.
     exclude.emplace_back("IfcOpeningElement");
     exclude.emplace_back("IfcSpace");
+    exclude.emplace_back("IfcAnnotation");
   }
   shared_->exclude = resolve_types(model_, exclude);
 }

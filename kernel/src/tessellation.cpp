@@ -64,6 +64,14 @@ struct Indexer {
   }
 };
 
+// PnIndex, when the file writes one: files of the first IFC4 release put
+// a list of normal index triples in its place, which is no point index.
+std::vector<std::int64_t> point_index(const Entity& e) {
+  const reader::Value v = e["PnIndex"];
+  if (v.kind() != reader::ValueKind::List || v.first().kind() == reader::ValueKind::List) return {};
+  return e.integers("PnIndex");
+}
+
 void finish(Context& ctx, InstanceIndex item, std::optional<bool> closed_flag, Part& out) {
   Mesh& m = out.mesh;
   const bool closed = closed_flag.value_or(false) || m.is_closed();
@@ -75,7 +83,7 @@ void finish(Context& ctx, InstanceIndex item, std::optional<bool> closed_flag, P
 bool triangulated(Context& ctx, InstanceIndex item, Part& out) {
   Entity e(ctx, item);
   const std::vector<Vec3> points = point_list(ctx, e.ref("Coordinates"));
-  const std::vector<std::int64_t> pn = e.integers("PnIndex");
+  const std::vector<std::int64_t> pn = point_index(e);
   const Indexer index{points, pn};
   std::vector<double> tri;
   const std::size_t count = e.real_rows("CoordIndex", 3, tri, -1.0);
@@ -103,7 +111,7 @@ bool triangulated(Context& ctx, InstanceIndex item, Part& out) {
 bool polygonal(Context& ctx, InstanceIndex item, Part& out) {
   Entity e(ctx, item);
   const std::vector<Vec3> points = point_list(ctx, e.ref("Coordinates"));
-  const std::vector<std::int64_t> pn = e.integers("PnIndex");
+  const std::vector<std::int64_t> pn = point_index(e);
   const Indexer index{points, pn};
   const std::vector<InstanceIndex> faces = e.refs("Faces");
   ctx.spend(faces.size(), item);

@@ -38,7 +38,7 @@ struct Options {
   // Subtract the openings related to an element through IfcRelVoidsElement.
   bool openings = true;
   // Product types to mesh (subtypes count); empty: every product with a
-  // representation except openings and spaces.
+  // representation except openings, spaces and annotations.
   std::vector<std::string> include_types;
   std::vector<std::string> exclude_types;
   // Worker threads for MeshStream; 0 uses every core.
