@@ -21,6 +21,10 @@ class TestReference < Minitest::Test
     require "tessra"
     made = ObjectSpace.each_object(Module).to_a - before
     names = made.reject { |m| m.name.nil? || m.name.start_with?("SCHEMA_") }.flat_map do |m|
+      # Struct classes are documented by their members' readers; the rest
+      # of what Struct generates is Ruby's own.
+      next m.members.map { |n| "\#{m.name}#\#{n}" } if m.is_a?(Class) && m < Struct
+
       m.singleton_methods(false).map { |n| "\#{m.name}.\#{n}" } +
         m.public_instance_methods(false).map { |n| "\#{m.name}#\#{n}" }
     end
