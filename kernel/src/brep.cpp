@@ -187,10 +187,9 @@ bool build_brep(Context& ctx, InstanceIndex item, Part& out) {
   bool all_closed = true;
   for (InstanceIndex s : parts) {
     Mesh m = reader.shell(s, complete);
-    if (m.is_closed())
-      m.orient_pieces(false);
-    else
-      all_closed = false;
+    // Faces may be written either way round: make them agree first.
+    m.orient_pieces(false);
+    all_closed = all_closed && m.is_closed();
     out.mesh.append(m);
   }
   out.solid = all_closed;
