@@ -246,6 +246,38 @@ TEST(Breps, VoidsFaceIntoTheVoid) {
   EXPECT_NEAR(r.mesh.volume, 27.0 - 1.0, 1e-12);
 }
 
+TEST(Breps, BoundOutsideTheOuterBoundIsAFaceOfItsOwn) {
+  // Two outer bounds (invalid, but written) and a hole in the first.
+  const std::string data = std::string(kHead) + R"(
+#20=IFCCARTESIANPOINT((0.,0.,0.));
+#21=IFCCARTESIANPOINT((3.,0.,0.));
+#22=IFCCARTESIANPOINT((3.,3.,0.));
+#23=IFCCARTESIANPOINT((0.,3.,0.));
+#24=IFCCARTESIANPOINT((1.,1.,0.));
+#25=IFCCARTESIANPOINT((2.,1.,0.));
+#26=IFCCARTESIANPOINT((2.,2.,0.));
+#27=IFCCARTESIANPOINT((1.,2.,0.));
+#28=IFCCARTESIANPOINT((5.,0.,0.));
+#29=IFCCARTESIANPOINT((6.,0.,0.));
+#30=IFCCARTESIANPOINT((6.,1.,0.));
+#31=IFCPOLYLOOP((#20,#21,#22,#23));
+#32=IFCPOLYLOOP((#24,#25,#26,#27));
+#33=IFCPOLYLOOP((#28,#29,#30));
+#34=IFCFACEOUTERBOUND(#31,.T.);
+#35=IFCFACEBOUND(#32,.F.);
+#36=IFCFACEOUTERBOUND(#33,.T.);
+#37=IFCFACE((#34,#35,#36));
+#38=IFCOPENSHELL((#37));
+#39=IFCSHELLBASEDSURFACEMODEL((#38));
+)" + product(0, 39);
+  auto model = open_text(ifc2x3(data));
+  const Result r = mesh_of(*model, 0);
+  ASSERT_TRUE(r.ok) << r.failure.reason;
+  EXPECT_TRUE(r.mesh.warnings.empty()) << r.mesh.warnings.front();
+  EXPECT_EQ(r.mesh.indices.size(), (8u + 1u) * 3);
+  EXPECT_NEAR(r.mesh.max[0], 6.0, 1e-9);
+}
+
 TEST(Csg, PrimitivesAndTreesHaveTheirVolumes) {
   const std::string data = std::string(kHead) + R"(
 #20=IFCBLOCK(#5,1.,2.,3.);
