@@ -59,6 +59,7 @@ class Triangulator {
     std::int32_t prev, next;
     std::int32_t prev_z = -1, next_z = -1;
     std::uint32_t z = 0;
+    bool gone = false;
   };
 
   Node& N(int k) { return nodes_[static_cast<std::size_t>(k)]; }
@@ -89,6 +90,22 @@ class Triangulator {
     N(n.prev).next = n.next;
     if (n.prev_z >= 0) N(n.prev_z).next_z = n.next_z;
     if (n.next_z >= 0) N(n.next_z).prev_z = n.prev_z;
+    n.gone = true;
+    slab_add(n.prev);  // its edge now ends elsewhere
+  }
+
+  // Horizontal slabs of the edges joined so far (edge p runs from p to
+  // its next), so that bridging many holes looks only at the edges near
+  // each hole's height. Entries go stale when an edge changes; the edge is
+  // added again then, and a scan checks the edge as it is now.
+  int slab_of(double y) const {
+    const double s = (y - slab_y0_) * slab_scale_;
+    return static_cast<int>(std::clamp(s, 0.0, double(slabs_.size() - 1)));
+  }
+  void slab_add(int p) {
+    if (slabs_.empty()) return;
+    const double y0 = N(p).y, y1 = N(N(p).next).y;
+    for (int s = slab_of(std::min(y0, y1)), e = slab_of(std::max(y0, y1)); s <= e; ++s) slabs_[s].push_back(p);
   }
 
   bool tiny(int k) { return N(k).next == k || N(k).next == N(k).prev; }
@@ -164,10 +181,26 @@ class Triangulator {
     std::sort(lefts.begin(), lefts.end(), [&](int a, int b) {
       return N(a).x < N(b).x || (N(a).x == N(b).x && N(a).y < N(b).y);
     });
+    if (lefts.size() > 8) {
+      double y0 = N(outer).y, y1 = y0;
+      for (const Node& n : nodes_) {
+        y0 = std::min(y0, n.y);
+        y1 = std::max(y1, n.y);
+      }
+      slabs_.assign(std::clamp<std::size_t>(nodes_.size() / 2, 16, 1 << 16), {});
+      slab_y0_ = y0;
+      slab_scale_ = y1 > y0 ? double(slabs_.size()) / (y1 - y0) : 0.0;
+      int p = outer;
+      do {
+        slab_add(p);
+        p = N(p).next;
+      } while (p != outer);
+    }
     for (int h : lefts) {
       if (outer < 0) break;
       outer = join(h, outer);
     }
+    slabs_.clear();
     return outer;
   }
 
@@ -178,6 +211,12 @@ class Triangulator {
       return outer;
     }
     const int back = split(bridge, hole);
+    if (!slabs_.empty()) {
+      for (int p = hole; p != back; p = N(p).next) slab_add(p);
+      slab_add(back);
+      slab_add(N(back).next);
+      slab_add(bridge);
+    }
     clean(back, N(back).next, false);
     const int kept = clean(bridge, N(bridge).next, false);
     return kept < 0 ? -1 : kept;
@@ -191,8 +230,7 @@ class Triangulator {
     const double hx = N(hole).x, hy = N(hole).y;
     double qx = -std::numeric_limits<double>::infinity();
     int m = -1;
-    int p = outer;
-    do {
+    auto cast = [&](int p) {
       const Node &a = N(p), &b = N(a.next);
       // Edges running downwards have the inside on their right-hand (+x)
       // side in a counter-clockwise ring.
@@ -201,28 +239,46 @@ class Triangulator {
         if (x <= hx && x > qx) {
           qx = x;
           m = a.x < b.x ? p : a.next;
-          if (x == hx) return m;  // the hole touches the edge
+          return x == hx;  // the hole touches the edge
         }
       }
-      p = N(p).next;
-    } while (p != outer);
+      return false;
+    };
+    if (slabs_.empty()) {
+      int p = outer;
+      do {
+        if (cast(p)) return m;
+        p = N(p).next;
+      } while (p != outer);
+    } else {
+      for (int p : slabs_[slab_of(hy)])
+        if (!N(p).gone && cast(p)) return m;
+    }
     if (m < 0) return -1;
-    const int stop = m;
     const double mx = N(m).x, my = N(m).y;
     double best = std::numeric_limits<double>::infinity();
-    p = m;
-    do {
+    const int first = m;
+    auto consider = [&](int p) {
       const Node& c = N(p);
-      if (hx >= c.x && c.x >= mx && hx != c.x &&
-          in_triangle_any(hx, hy, qx, hy, mx, my, c.x, c.y)) {
+      if (hx >= c.x && c.x >= mx && hx != c.x && in_triangle_any(hx, hy, qx, hy, mx, my, c.x, c.y)) {
         const double t = std::fabs(hy - c.y) / (hx - c.x);
         if (locally_inside(p, hole) && (t < best || (t == best && c.x > N(m).x))) {
           m = p;
           best = t;
         }
       }
-      p = N(p).next;
-    } while (p != stop);
+    };
+    if (slabs_.empty()) {
+      int p = first;
+      do {
+        consider(p);
+        p = N(p).next;
+      } while (p != first);
+    } else {
+      for (int s = slab_of(std::min(hy, my)), e = slab_of(std::max(hy, my)); s <= e; ++s)
+        for (int p : slabs_[s])
+          if (!N(p).gone) consider(p);
+    }
     return m;
   }
 
@@ -472,6 +528,8 @@ class Triangulator {
   std::vector<Triangle>& out_;
   std::vector<Node> nodes_;
   std::vector<int> order_;
+  std::vector<std::vector<int>> slabs_;
+  double slab_y0_ = 0, slab_scale_ = 0;
   std::int64_t budget_ = 0;
   bool hashed_ = false;
   bool complete_ = true;
