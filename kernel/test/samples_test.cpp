@@ -1,8 +1,8 @@
 // The solids and surfaces of the shared real samples: every item of a
 // type built here is built on its own, and the products are meshed whole.
 // Prints what fails and why; fails when a closed solid comes out inside
-// out. Skips when the samples are missing; TESSRA_KERNEL_SAMPLES=0 skips
-// it too (it takes a while under the sanitizers).
+// out. Skips when the samples are missing, and when TESSRA_KERNEL_SAMPLES
+// is 0; under the sanitizers (minutes) it runs only when it is 1.
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -39,6 +39,9 @@ bool balanced(const Mesh& m) {
 TEST(Samples, SolidsAndSurfacesOfTheSharedSamples) {
   const char* flag = std::getenv("TESSRA_KERNEL_SAMPLES");
   if (flag && std::string(flag) == "0") GTEST_SKIP() << "TESSRA_KERNEL_SAMPLES=0";
+#ifdef __SANITIZE_ADDRESS__
+  if (!flag || std::string(flag) != "1") GTEST_SKIP() << "sanitizer build: set TESSRA_KERNEL_SAMPLES=1";
+#endif
   const std::filesystem::path dir = TESSRA_SHARED_SAMPLES;
   if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no samples at " << dir;
   const char* kTypes[] = {"IfcExtrudedAreaSolid",  "IfcRevolvedAreaSolid",       "IfcSurfaceCurveSweptAreaSolid",
