@@ -102,7 +102,10 @@ TEST(Solids, SweptDisksAlongACornerKeepTheirVolume) {
 #40=IFCSWEPTDISKSOLID(#33,0.1,$,0.,2.);
 #41=IFCSWEPTDISKSOLID(#33,0.1,0.05,0.,2.);
 #42=IFCSWEPTDISKSOLID(#33,0.1,$,0.5,1.5);
-)" + product(0, 40) + product(1, 41) + product(2, 42);
+#43=IFCCARTESIANPOINT((0.,2.,0.));
+#44=IFCPOLYLINE((#30,#31,#32,#43,#30));
+#45=IFCSWEPTDISKSOLID(#44,0.1,$,0.,4.);
+)" + product(0, 40) + product(1, 41) + product(2, 42) + product(3, 45);
   auto model = open_text(ifc2x3(data));
   const double disk = polygon_area(0.1, 0.002), ring = disk - polygon_area(0.05, 0.002);
   const Result r = mesh_of(*model, 0);
@@ -119,6 +122,11 @@ TEST(Solids, SweptDisksAlongACornerKeepTheirVolume) {
   EXPECT_NEAR(part.mesh.volume, disk * (1.5 + 1), 1e-9);
   EXPECT_NEAR(part.mesh.min[0], 1.5, 1e-6);
   EXPECT_NEAR(part.mesh.max[1], 1.0, 1e-6);
+  // A closed path closes the tube on itself, without caps.
+  const Result ring_path = mesh_of(*model, 3);
+  ASSERT_TRUE(ring_path.ok) << ring_path.failure.reason;
+  EXPECT_TRUE(ring_path.mesh.closed);
+  EXPECT_NEAR(ring_path.mesh.volume, disk * 10, 1e-9);
 }
 
 TEST(Solids, SurfaceCurveSweepKeepsTheProfileUpright) {
