@@ -1,6 +1,7 @@
 // Times the kernel's triangulation on synthetic faces that grow: a circle
 // of n points, the same with a grid of square holes, a comb (many reflex
-// corners) and a spiral-like star. Prints milliseconds per face and
+// corners), a rectangle with many points in line along its sides, and a
+// star. Prints milliseconds per face and
 // microseconds per point; a quadratic blow-up shows as a growing per-point
 // figure.
 //
@@ -43,6 +44,17 @@ Area comb(int teeth) {
   return a;
 }
 
+// A rectangle with n points in line along each side (as faces of breps
+// that meet their neighbours' corners).
+Area ruled(int n) {
+  Area a;
+  for (int i = 0; i < n; ++i) a.outer.emplace_back(i * 10.0 / n, 0);
+  for (int i = 0; i < n; ++i) a.outer.emplace_back(10, i * 3.0 / n);
+  for (int i = 0; i < n; ++i) a.outer.emplace_back(10 - i * 10.0 / n, 3);
+  for (int i = 0; i < n; ++i) a.outer.emplace_back(0, 3 - i * 3.0 / n);
+  return a;
+}
+
 Area star(int n) {
   Area a;
   for (int i = 0; i < n; ++i) {
@@ -79,6 +91,7 @@ int main() {
   run("circle", [](int n) { return circle(n, 0); }, {1000, 10000, 100000, 1000000});
   run("circle+holes", [](int n) { return circle(4000, n); }, {10, 30, 100});
   run("comb", [](int n) { return comb(n); }, {250, 2500, 25000});
+  run("ruled", [](int n) { return ruled(n); }, {250, 2500, 25000});
   run("star", [](int n) { return star(n); }, {1000, 10000, 100000});
   return 0;
 }
