@@ -1,5 +1,6 @@
 #include "brep.h"
 
+#include <cmath>
 #include <unordered_map>
 
 #include "placement.h"
@@ -127,10 +128,39 @@ class FaceReader {
     }
     const std::size_t outer = marked != SIZE_MAX ? marked : largest;
     if (outer == SIZE_MAX) return true;  // nothing with area
+    // A bound outside the outer one (a second outer bound, which is
+    // invalid but written) is a face of its own, not a hole.
     holes_.clear();
-    for (std::size_t k = 0; k < used; ++k)
-      if (k != outer) holes_.push_back(loops_[k]);
-    return add_face(m, loops_[outer], holes_) || newell_normal(loops_[outer]).norm() == 0;
+    bool complete = true;
+    for (std::size_t k = 0; k < used; ++k) {
+      if (k == outer) continue;
+      if (encloses(loops_[outer], loops_[k]))
+        holes_.push_back(loops_[k]);
+      else
+        complete = add_face(m, loops_[k]) && complete;
+    }
+    const bool whole = add_face(m, loops_[outer], holes_) || newell_normal(loops_[outer]).norm() == 0;
+    return whole && complete;
+  }
+
+  // One of the first few points of `inner` lies inside `loop`, seen along
+  // the loop's normal (a hole may touch the outer bound at a point).
+  static bool encloses(const Loop3& loop, const Loop3& inner) {
+    const Vec3 n = newell_normal(loop);
+    if (!(n.norm() > 0)) return true;
+    const Vec3 z = n.normalized();
+    const Vec3 x = (std::fabs(z.x()) < 0.9 ? Vec3(1, 0, 0) : Vec3(0, 1, 0)).cross(z).normalized();
+    const Vec3 y = z.cross(x);
+    for (std::size_t k = 0; k < inner.size() && k < 8; ++k) {
+      const double px = inner[k].dot(x), py = inner[k].dot(y);
+      bool inside = false;
+      for (std::size_t i = 0, j = loop.size() - 1; i < loop.size(); j = i++) {
+        const double xi = loop[i].dot(x), yi = loop[i].dot(y), xj = loop[j].dot(x), yj = loop[j].dot(y);
+        if ((yi > py) != (yj > py) && px < (xj - xi) * (py - yi) / (yj - yi) + xi) inside = !inside;
+      }
+      if (inside) return true;
+    }
+    return false;
   }
 
   Context& ctx_;
@@ -187,10 +217,9 @@ bool build_brep(Context& ctx, InstanceIndex item, Part& out) {
   bool all_closed = true;
   for (InstanceIndex s : parts) {
     Mesh m = reader.shell(s, complete);
-    if (m.is_closed())
-      m.orient_pieces(false);
-    else
-      all_closed = false;
+    // Faces may be written either way round: make them agree first.
+    m.orient_pieces(false);
+    all_closed = all_closed && m.is_closed();
     out.mesh.append(m);
   }
   out.solid = all_closed;

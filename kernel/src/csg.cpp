@@ -50,10 +50,7 @@ void primitive(Context& ctx, InstanceIndex item, Part& out) {
     prism(Area{{Vec2(0, 0), Vec2(x, 0), Vec2(x, y), Vec2(0, y)}, {}}, z, out);
   } else if (ctx.is(item, "IfcRightCircularCylinder")) {
     const double r = positive(ctx, item, e, "Radius"), h = positive(ctx, item, e, "Height");
-    const int n = ctx.circle_segments(r);
-    Area a;
-    for (int i = 0; i < n; ++i) a.outer.emplace_back(r * std::cos(2 * kPi * i / n), r * std::sin(2 * kPi * i / n));
-    prism(std::move(a), h, out);
+    prism(Area{circle(ctx, r), {}}, h, out);
   } else if (ctx.is(item, "IfcRightCircularCone")) {
     const double r = positive(ctx, item, e, "BottomRadius"), h = positive(ctx, item, e, "Height");
     lathe(ctx, {Vec2(0, 0), Vec2(r, 0), Vec2(0, h)}, r, out);

@@ -164,19 +164,18 @@ void Mesh::orient_pieces(bool inward) {
     }
     i = j;
   }
-  // Walk each piece, flipping neighbours that run the same way across
-  // their shared edge; then the piece's volume decides its direction.
+  // Walk each patch (joined through edges of exactly two triangles),
+  // flipping neighbours that run the same way across their shared edge.
   std::vector<std::int8_t> flipped(count, -1);
-  std::vector<std::uint32_t> piece, stack;
+  std::vector<std::uint32_t> stack;
   for (std::size_t seed = 0; seed < count; ++seed) {
     if (flipped[seed] >= 0) continue;
-    piece.clear();
     stack.assign(1, static_cast<std::uint32_t>(seed));
     flipped[seed] = 0;
     while (!stack.empty()) {
       const std::uint32_t t = stack.back();
       stack.pop_back();
-      piece.push_back(t);
+      if (flipped[t]) std::swap(triangles[t][1], triangles[t][2]);
       for (std::uint64_t v : next[t]) {
         if (v == kNone) continue;
         const auto n = static_cast<std::uint32_t>(v >> 1);
@@ -185,17 +184,36 @@ void Mesh::orient_pieces(bool inward) {
         stack.push_back(n);
       }
     }
-    for (std::uint32_t t : piece)
-      if (flipped[t]) std::swap(triangles[t][1], triangles[t][2]);
-    const Vec3 o = positions[triangles[piece[0]][0]];
-    double volume = 0;
-    for (std::uint32_t t : piece) {
-      const Triangle& tri = triangles[t];
-      volume += (positions[tri[0]] - o).dot((positions[tri[1]] - o).cross(positions[tri[2]] - o));
-    }
-    if ((volume < 0) != inward)
-      for (std::uint32_t t : piece) std::swap(triangles[t][1], triangles[t][2]);
   }
+  // Pieces: triangles joined through any shared edge, so patches that meet
+  // along edges of more than two faces (solids touching along an edge or
+  // a face) are turned together, by the volume they enclose together.
+  std::vector<std::uint32_t> root(count);
+  for (std::size_t t = 0; t < count; ++t) root[t] = static_cast<std::uint32_t>(t);
+  auto find = [&](std::uint32_t t) {
+    while (root[t] != t) t = root[t] = root[root[t]];
+    return t;
+  };
+  for (std::size_t i = 0; i < uses.size();) {
+    std::size_t j = i + 1;
+    for (; j < uses.size() && uses[j].key == uses[i].key; ++j) root[find(uses[j].triangle)] = find(uses[i].triangle);
+    i = j;
+  }
+  std::vector<double> volume(count, 0.0);
+  std::vector<Vec3> origin(count);
+  std::vector<char> seen(count, 0);
+  for (std::size_t t = 0; t < count; ++t) {
+    const std::uint32_t r = find(static_cast<std::uint32_t>(t));
+    const Triangle& tri = triangles[t];
+    if (!seen[r]) {
+      seen[r] = 1;
+      origin[r] = positions[tri[0]];
+    }
+    const Vec3& o = origin[r];
+    volume[r] += (positions[tri[0]] - o).dot((positions[tri[1]] - o).cross(positions[tri[2]] - o));
+  }
+  for (std::size_t t = 0; t < count; ++t)
+    if ((volume[find(static_cast<std::uint32_t>(t))] < 0) != inward) std::swap(triangles[t][1], triangles[t][2]);
 }
 
 }  // namespace tessra::kernel

@@ -40,10 +40,10 @@ struct Mesh {
   // Merges vertices that lie within `epsilon` of each other (by grid
   // snapping) and drops triangles that become degenerate.
   void weld(double epsilon);
-  // Makes the triangles of each piece (triangles joined through edges that
-  // exactly two of them share, by vertex index: weld first) turn the same
-  // way, then turns each piece to face outward (positive signed volume),
-  // or inward with `inward` (the shell around a void).
+  // Makes triangles joined through edges that exactly two of them share
+  // (by vertex index: weld first) turn the same way, then turns each piece
+  // (triangles joined through any edge) to face outward (positive signed
+  // volume), or inward with `inward` (the shell around a void).
   void orient_pieces(bool inward = false);
 };
 

@@ -183,6 +183,14 @@ Mesh revolve_profile(const Profile& profile, const Vec3& point, const Vec3& axis
   return m;
 }
 
+Loop2 circle(Context& ctx, double r) {
+  const int n = ctx.circle_segments(r);
+  Loop2 loop;
+  loop.reserve(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) loop.emplace_back(r * std::cos(2.0 * kPi * i / n), r * std::sin(2.0 * kPi * i / n));
+  return loop;
+}
+
 namespace {
 
 bool revolved_area_solid(Context& ctx, InstanceIndex item, Part& out) {
@@ -358,17 +366,6 @@ bool surface_curve_swept_area_solid(Context& ctx, InstanceIndex item, Part& out)
   out.solid = !p.areas.empty();
   out.transform(axis_placement(ctx, e.ref("Position")));
   return true;
-}
-
-Loop2 circle(Context& ctx, double r) {
-  const int n = ctx.circle_segments(r);
-  Loop2 loop;
-  loop.reserve(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) {
-    const double a = 2.0 * kPi * i / n;
-    loop.emplace_back(r * std::cos(a), r * std::sin(a));
-  }
-  return loop;
 }
 
 bool swept_disk_solid(Context& ctx, InstanceIndex item, Part& out) {

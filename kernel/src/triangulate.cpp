@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 namespace tessra::kernel {
 
@@ -33,6 +34,9 @@ class Triangulator {
     if (outer < 0) return true;  // no area at all
     if (!area.holes.empty()) outer = join_holes(area, outer);
     if (outer < 0) return true;
+    const std::size_t first = out_.size();
+    outer = drop_runs(outer);
+    if (outer < 0) return true;  // every point in line: no area
     hashed_ = total > 64;
     if (hashed_) {
       double minx = nodes_[0].x, miny = nodes_[0].y, maxx = minx, maxy = miny;
@@ -49,6 +53,7 @@ class Triangulator {
       index_ring(outer);
     }
     clip(outer);
+    if (!runs_.empty()) restore_runs(area, first);
     return complete_;
   }
 
@@ -59,6 +64,8 @@ class Triangulator {
     std::int32_t prev, next;
     std::int32_t prev_z = -1, next_z = -1;
     std::uint32_t z = 0;
+    bool gone = false;
+    bool bridge = false;  // an end of a bridge (or of a split)
   };
 
   Node& N(int k) { return nodes_[static_cast<std::size_t>(k)]; }
@@ -89,6 +96,22 @@ class Triangulator {
     N(n.prev).next = n.next;
     if (n.prev_z >= 0) N(n.prev_z).next_z = n.next_z;
     if (n.next_z >= 0) N(n.next_z).prev_z = n.prev_z;
+    n.gone = true;
+    slab_add(n.prev);  // its edge now ends elsewhere
+  }
+
+  // Horizontal slabs of the edges joined so far (edge p runs from p to
+  // its next), so that bridging many holes looks only at the edges near
+  // each hole's height. Entries go stale when an edge changes; the edge is
+  // added again then, and a scan checks the edge as it is now.
+  int slab_of(double y) const {
+    const double s = (y - slab_y0_) * slab_scale_;
+    return static_cast<int>(std::clamp(s, 0.0, double(slabs_.size() - 1)));
+  }
+  void slab_add(int p) {
+    if (slabs_.empty()) return;
+    const double y0 = N(p).y, y1 = N(N(p).next).y;
+    for (int s = slab_of(std::min(y0, y1)), e = slab_of(std::max(y0, y1)); s <= e; ++s) slabs_[s].push_back(p);
   }
 
   bool tiny(int k) { return N(k).next == k || N(k).next == N(k).prev; }
@@ -164,10 +187,26 @@ class Triangulator {
     std::sort(lefts.begin(), lefts.end(), [&](int a, int b) {
       return N(a).x < N(b).x || (N(a).x == N(b).x && N(a).y < N(b).y);
     });
+    if (lefts.size() > 8) {
+      double y0 = N(outer).y, y1 = y0;
+      for (const Node& n : nodes_) {
+        y0 = std::min(y0, n.y);
+        y1 = std::max(y1, n.y);
+      }
+      slabs_.assign(std::clamp<std::size_t>(nodes_.size() / 2, 16, 1 << 16), {});
+      slab_y0_ = y0;
+      slab_scale_ = y1 > y0 ? double(slabs_.size()) / (y1 - y0) : 0.0;
+      int p = outer;
+      do {
+        slab_add(p);
+        p = N(p).next;
+      } while (p != outer);
+    }
     for (int h : lefts) {
       if (outer < 0) break;
       outer = join(h, outer);
     }
+    slabs_.clear();
     return outer;
   }
 
@@ -178,6 +217,12 @@ class Triangulator {
       return outer;
     }
     const int back = split(bridge, hole);
+    if (!slabs_.empty()) {
+      for (int p = hole; p != back; p = N(p).next) slab_add(p);
+      slab_add(back);
+      slab_add(N(back).next);
+      slab_add(bridge);
+    }
     clean(back, N(back).next, false);
     const int kept = clean(bridge, N(bridge).next, false);
     return kept < 0 ? -1 : kept;
@@ -191,8 +236,7 @@ class Triangulator {
     const double hx = N(hole).x, hy = N(hole).y;
     double qx = -std::numeric_limits<double>::infinity();
     int m = -1;
-    int p = outer;
-    do {
+    auto cast = [&](int p) {
       const Node &a = N(p), &b = N(a.next);
       // Edges running downwards have the inside on their right-hand (+x)
       // side in a counter-clockwise ring.
@@ -201,28 +245,46 @@ class Triangulator {
         if (x <= hx && x > qx) {
           qx = x;
           m = a.x < b.x ? p : a.next;
-          if (x == hx) return m;  // the hole touches the edge
+          return x == hx;  // the hole touches the edge
         }
       }
-      p = N(p).next;
-    } while (p != outer);
+      return false;
+    };
+    if (slabs_.empty()) {
+      int p = outer;
+      do {
+        if (cast(p)) return m;
+        p = N(p).next;
+      } while (p != outer);
+    } else {
+      for (int p : slabs_[slab_of(hy)])
+        if (!N(p).gone && cast(p)) return m;
+    }
     if (m < 0) return -1;
-    const int stop = m;
     const double mx = N(m).x, my = N(m).y;
     double best = std::numeric_limits<double>::infinity();
-    p = m;
-    do {
+    const int first = m;
+    auto consider = [&](int p) {
       const Node& c = N(p);
-      if (hx >= c.x && c.x >= mx && hx != c.x &&
-          in_triangle_any(hx, hy, qx, hy, mx, my, c.x, c.y)) {
+      if (hx >= c.x && c.x >= mx && hx != c.x && in_triangle_any(hx, hy, qx, hy, mx, my, c.x, c.y)) {
         const double t = std::fabs(hy - c.y) / (hx - c.x);
         if (locally_inside(p, hole) && (t < best || (t == best && c.x > N(m).x))) {
           m = p;
           best = t;
         }
       }
-      p = N(p).next;
-    } while (p != stop);
+    };
+    if (slabs_.empty()) {
+      int p = first;
+      do {
+        consider(p);
+        p = N(p).next;
+      } while (p != first);
+    } else {
+      for (int s = slab_of(std::min(hy, my)), e = slab_of(std::max(hy, my)); s <= e; ++s)
+        for (int p : slabs_[s])
+          if (!N(p).gone) consider(p);
+    }
     return m;
   }
 
@@ -254,6 +316,7 @@ class Triangulator {
     const int a2 = add_node(N(a).x, N(a).y, N(a).i, -1);
     const int b2 = add_node(N(b).x, N(b).y, N(b).i, -1);
     const int an = N(a).next, bp = N(b).prev;
+    N(a).bridge = N(b).bridge = N(a2).bridge = N(b2).bridge = true;
     N(a).next = b;
     N(b).prev = a;
     N(a2).next = an;
@@ -469,9 +532,115 @@ class Triangulator {
     return false;
   }
 
+  // ------------------------------------------------ points in line
+
+  // Corners in line with their neighbours (within a hair) are left out
+  // while clipping: long runs of them (a face's edge divided where its
+  // neighbours' corners meet it) would make every ear test and every walk
+  // round the ring long. Each run is kept by the edge that spans it and
+  // put back into the triangle on that edge afterwards, so neighbouring
+  // faces still share every vertex.
+  bool in_line(int k) {
+    if (N(k).bridge) return false;  // the ends of bridges stay
+    const Node &a = N(N(k).prev), &b = N(k), &c = N(N(k).next);
+    const double ux = a.x - b.x, uy = a.y - b.y, vx = c.x - b.x, vy = c.y - b.y;
+    if (ux * vx + uy * vy >= 0) return false;  // not between its neighbours
+    const double cross = ux * vy - uy * vx;
+    return std::fabs(cross) <= 1e-10 * std::sqrt((ux * ux + uy * uy) * (vx * vx + vy * vy));
+  }
+
+  static std::uint64_t edge_key(std::uint32_t a, std::uint32_t b) { return (std::uint64_t(a) << 32) | b; }
+
+  int drop_runs(int start) {
+    runs_.clear();
+    run_points_.clear();
+    int s = start;
+    do {
+      if (!in_line(s)) break;
+      s = N(s).next;
+    } while (s != start);
+    if (in_line(s)) return -1;
+    int kept = s;
+    std::size_t from = 0;
+    for (int p = N(s).next;;) {
+      const int next = N(p).next;
+      if (p != s && in_line(p)) {
+        run_points_.push_back(N(p).i);
+        unlink(p);
+      } else {
+        if (run_points_.size() > from)
+          runs_.emplace(edge_key(N(kept).i, N(p).i), std::make_pair(from, run_points_.size() - from));
+        from = run_points_.size();
+        kept = p;
+        if (p == s) break;
+      }
+      p = next;
+    }
+    return tiny(s) ? -1 : s;
+  }
+
+  // Replaces each triangle (from `first` on) that has an edge spanning a
+  // run by triangles through the run's points: the triangle with its
+  // runs is a convex polygon, cut ear by ear from both ends of a corner,
+  // never leaving a piece whose points are all in line.
+  void restore_runs(const Area& area, std::size_t first) {
+    std::vector<Vec2> pts = area.outer;
+    for (const Loop2& h : area.holes) pts.insert(pts.end(), h.begin(), h.end());
+    const std::vector<Triangle> found(out_.begin() + static_cast<std::ptrdiff_t>(first), out_.end());
+    out_.resize(first);
+    std::vector<std::uint32_t> v;
+    std::size_t corner[3];
+    for (const Triangle& t : found) {
+      v.clear();
+      for (int k = 0; k < 3; ++k) {
+        corner[k] = v.size();
+        v.push_back(t[k]);
+        const auto it = runs_.find(edge_key(t[k], t[(k + 1) % 3]));
+        if (it != runs_.end())
+          v.insert(v.end(), run_points_.begin() + static_cast<std::ptrdiff_t>(it->second.first),
+                   run_points_.begin() + static_cast<std::ptrdiff_t>(it->second.first + it->second.second));
+      }
+      if (v.size() == 3) {
+        out_.push_back(t);
+        continue;
+      }
+      const std::size_t m = v.size();
+      // The points from a to b (a < b) lie on one side of the triangle.
+      auto in_line_range = [&](std::size_t a, std::size_t b) {
+        return b <= corner[1] || (a >= corner[1] && b <= corner[2]) || a >= corner[2];
+      };
+      auto area2 = [&](std::uint32_t x, std::uint32_t y, std::uint32_t z) {
+        const Vec2 &p = pts[x], &q = pts[y], &r = pts[z];
+        const double o = (q.x() - p.x()) * (r.y() - p.y()) - (q.y() - p.y()) * (r.x() - p.x());
+        return o > 1e-12 * ((q - p).squaredNorm() + (r - p).squaredNorm());
+      };
+      std::size_t a = 0, b = m - 1;
+      bool prefer_a = true;
+      while (b - a >= 2) {
+        const bool ok_a = area2(v[b], v[a], v[a + 1]) && (b - a == 2 || !in_line_range(a + 1, b));
+        const bool ok_b = area2(v[b - 1], v[b], v[a]) && (b - a == 2 || !in_line_range(a, b - 1));
+        if (ok_a && (prefer_a || !ok_b)) {
+          out_.push_back({v[b], v[a], v[a + 1]});
+          ++a;
+        } else if (ok_b) {
+          out_.push_back({v[b - 1], v[b], v[a]});
+          --b;
+        } else {
+          complete_ = false;
+          break;
+        }
+        prefer_a = !prefer_a;
+      }
+    }
+  }
+
   std::vector<Triangle>& out_;
+  std::unordered_map<std::uint64_t, std::pair<std::size_t, std::size_t>> runs_;
+  std::vector<std::uint32_t> run_points_;
   std::vector<Node> nodes_;
   std::vector<int> order_;
+  std::vector<std::vector<int>> slabs_;
+  double slab_y0_ = 0, slab_scale_ = 0;
   std::int64_t budget_ = 0;
   bool hashed_ = false;
   bool complete_ = true;

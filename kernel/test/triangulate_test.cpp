@@ -1,4 +1,5 @@
 #include <cmath>
+#include <map>
 
 #include "math.h"
 #include "mesh.h"
@@ -68,6 +69,28 @@ TEST(Triangulate, BigFaceWithManyHolesAndLoopsTheWrongWay) {
   EXPECT_TRUE(triangulate(a, tris));
   EXPECT_NEAR(covered(a, tris), 0.5 * n * 100 * 100 * std::sin(2 * kPi / n) - holes, 1e-6);
   EXPECT_EQ(tris.size(), std::size_t(n - 2 + 100 * 4 + 2 * 100));
+}
+
+TEST(Triangulate, LongRunsOfPointsInLineStayOnTheBoundaryEdges) {
+  // A 10 x 3 rectangle whose sides are divided into many pieces (points
+  // in line, also slightly off, as written by exporters), with a hole.
+  Area a;
+  const int n = 5000;
+  for (int i = 0; i < n; ++i) a.outer.emplace_back(i * 10.0 / n, 0);
+  for (int i = 0; i < n; ++i) a.outer.emplace_back(10, i * 3.0 / n + (i % 2) * 1e-13);
+  for (int i = 0; i < n; ++i) a.outer.emplace_back(10 - i * 10.0 / n, 3);
+  for (int i = 0; i < n; ++i) a.outer.emplace_back(0, 3 - i * 3.0 / n);
+  a.holes.push_back(square(4, 1, 1, false));
+  std::vector<Triangle> tris;
+  EXPECT_TRUE(triangulate(a, tris));
+  EXPECT_NEAR(covered(a, tris), 30 - 1, 1e-9);
+  // Every boundary edge is the edge of exactly one triangle, running the
+  // same way: no point of a side is skipped.
+  std::map<std::pair<std::uint32_t, std::uint32_t>, int> edges;
+  for (const Triangle& t : tris)
+    for (int k = 0; k < 3; ++k) ++edges[{t[k], t[(k + 1) % 3]}];
+  const std::uint32_t m = 4 * n;
+  for (std::uint32_t i = 0; i < m; ++i) ASSERT_EQ((edges[{i, (i + 1) % m}]), 1) << i;
 }
 
 TEST(Triangulate, SelfIntersectingLoopEndsWithoutHanging) {
