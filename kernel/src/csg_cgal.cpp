@@ -9,6 +9,7 @@
 #include <CGAL/Polygon_mesh_processing/clip.h>
 #include <CGAL/Polygon_mesh_processing/corefinement.h>
 #include <CGAL/Polygon_mesh_processing/orientation.h>
+#include <CGAL/Polygon_mesh_processing/repair_degeneracies.h>
 #include <CGAL/Polygon_mesh_processing/self_intersections.h>
 #include <CGAL/Polygon_mesh_processing/triangulate_faces.h>
 #include <CGAL/Surface_mesh.h>
@@ -29,17 +30,33 @@ bool refuse(std::string* why, const char* reason) {
   return false;
 }
 
+bool refuse(std::string* why, const char* operand, const char* reason) {
+  if (why) *why = std::string(operand) + " " + reason;
+  return false;
+}
+
+// Edges of no length and triangles of no area (near-coincident features
+// rounded to doubles leave them) are collapsed away, keeping the mesh
+// closed.
+void remove_degeneracies(SurfaceMesh& sm) {
+  PMP::remove_degenerate_edges(sm);
+  PMP::remove_degenerate_faces(sm);
+  if (sm.has_garbage()) sm.collect_garbage();
+}
+
 // A kernel mesh as a closed, self-intersection-free, outward surface mesh.
-bool to_surface_mesh(const Mesh& in, SurfaceMesh& sm, std::string* why) {
+// `operand` names it in reasons.
+bool to_surface_mesh(const Mesh& in, SurfaceMesh& sm, const char* operand, std::string* why) {
   const Bounds b = in.bounds();
-  if (in.empty() || b.empty() || !finite(b.min) || !finite(b.max)) return refuse(why, "operand is empty or not finite");
+  if (in.empty() || b.empty() || !finite(b.min) || !finite(b.max)) return refuse(why, operand, "is empty or not finite");
   const double size = (b.max - b.min).norm();
-  if (!(size > 0)) return refuse(why, "operand has no extent");
+  if (!(size > 0)) return refuse(why, operand, "has no extent");
   Mesh m = in;
-  // Vertices repeated per face (as the sweeps make them) become shared, and
-  // triangles that collapse go.
-  m.weld(size * 1e-9);
-  if (m.triangles.size() < 4) return refuse(why, "operand has no volume");
+  // Vertices repeated per face (as the sweeps make them) become shared.
+  // Only coincident ones: merging near ones would tear results of earlier
+  // operations whose features lie close together.
+  m.weld(size * 1e-12);
+  if (m.triangles.size() < 4) return refuse(why, operand, "has no volume");
   if (m.signed_volume() < 0) m.flip();
   std::vector<SurfaceMesh::Vertex_index> vertex(m.positions.size(), SurfaceMesh::null_vertex());
   sm.reserve(static_cast<SurfaceMesh::size_type>(m.positions.size()),
@@ -55,17 +72,27 @@ bool to_surface_mesh(const Mesh& in, SurfaceMesh& sm, std::string* why) {
       v[k] = vertex[t[k]];
     }
     if (sm.add_face(v[0], v[1], v[2]) == SurfaceMesh::null_face())
-      return refuse(why, "operand is not a manifold mesh");
+      return refuse(why, operand, "is not a manifold mesh");
   }
-  if (!CGAL::is_closed(sm)) return refuse(why, "operand is not closed");
-  if (PMP::does_self_intersect(sm)) return refuse(why, "operand intersects itself");
-  if (!PMP::does_bound_a_volume(sm)) return refuse(why, "operand does not bound a volume");
+  if (!CGAL::is_closed(sm)) return refuse(why, operand, "is not closed");
+  remove_degeneracies(sm);
+  if (sm.number_of_faces() < 4 || !CGAL::is_closed(sm)) return refuse(why, operand, "has no volume");
+  if (PMP::does_self_intersect(sm)) {
+    // Slivers left by earlier operations (features a rounding apart) are
+    // collapsed or flipped away, moving no point by more than a hair's
+    // breadth of the operand's size; then the test is made again.
+    PMP::experimental::remove_almost_degenerate_faces(sm, -0.9999, 1e4, size * 1e-7);
+    remove_degeneracies(sm);
+    if (sm.number_of_faces() < 4 || !CGAL::is_closed(sm) || PMP::does_self_intersect(sm))
+      return refuse(why, operand, "intersects itself");
+  }
+  if (!PMP::does_bound_a_volume(sm)) return refuse(why, operand, "does not bound a volume");
   return true;
 }
 
 void to_mesh(SurfaceMesh& sm, Mesh& out) {
   out = Mesh();
-  if (sm.has_garbage()) sm.collect_garbage();
+  remove_degeneracies(sm);
   if (!CGAL::is_triangle_mesh(sm)) PMP::triangulate_faces(sm);
   if (sm.has_garbage()) sm.collect_garbage();
   out.positions.reserve(sm.number_of_vertices());
@@ -98,7 +125,8 @@ bool mesh_boolean(const Mesh& a, const Mesh& b, CsgOp op, Mesh& out, std::string
     return refuse(why, "operands too large for a boolean operation");
   try {
     SurfaceMesh ma, mb, result;
-    if (!to_surface_mesh(a, ma, why) || !to_surface_mesh(b, mb, why)) return false;
+    if (!to_surface_mesh(a, ma, "first operand", why) || !to_surface_mesh(b, mb, "second operand", why))
+      return false;
     bool ok = false;
     switch (op) {
       case CsgOp::difference: ok = PMP::corefine_and_compute_difference(ma, mb, result); break;
@@ -118,7 +146,7 @@ bool mesh_clip(const Mesh& a, const Vec3& point, const Vec3& normal, Mesh& out, 
   if (!finite(point) || !finite(normal) || !(normal.norm() > 0)) return refuse(why, "clipping plane is degenerate");
   try {
     SurfaceMesh m;
-    if (!to_surface_mesh(a, m, why)) return false;
+    if (!to_surface_mesh(a, m, "operand", why)) return false;
     const K::Plane_3 plane(K::Point_3(point.x(), point.y(), point.z()), K::Vector_3(normal.x(), normal.y(), normal.z()));
     if (!PMP::clip(m, plane, CGAL::parameters::clip_volume(true)))
       return refuse(why, "clipping gave no manifold result");
@@ -133,7 +161,7 @@ bool mesh_self_intersects(const Mesh& m, std::string* why) {
   try {
     SurfaceMesh sm;
     std::string reason;
-    if (!to_surface_mesh(m, sm, &reason)) {
+    if (!to_surface_mesh(m, sm, "mesh", &reason)) {
       if (why) *why = reason;
       return true;
     }
