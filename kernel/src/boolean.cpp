@@ -17,6 +17,10 @@ namespace {
 
 bool cancelled(const Error& e) { return std::string_view(e.what()) == "cancelled"; }
 
+// The grid operands are rounded to before a boolean operation: far below
+// the chord tolerance, far above the rounding of coordinates.
+double csg_grid(const Context& ctx) { return ctx.tolerance() * 1e-6; }
+
 // A plane and the side of it that is solid: points x with
 // (x - point) . inside > 0.
 struct HalfSpace {
@@ -41,24 +45,10 @@ HalfSpace half_space(Context& ctx, InstanceIndex solid) {
   return {plane.translation(), away ? Vec3(-normal) : normal};
 }
 
-// Where the mesh lies: +1 wholly in the half space, -1 wholly outside it
-// (touching the plane counts as outside), 0 on both sides.
-int side(const Mesh& m, const HalfSpace& h) {
-  const Bounds b = m.bounds();
-  const double eps = 1e-9 * (b.max - b.min).norm();
-  bool in = false, out = false;
-  for (const Vec3& p : m.positions) {
-    const double d = (p - h.point).dot(h.inside);
-    if (d > eps) in = true;
-    if (d < -eps) out = true;
-  }
-  return in && out ? 0 : in ? 1 : -1;
-}
-
-// IfcPolygonalBoundedHalfSpace as a closed mesh: the prism over the
+// IfcPolygonalBoundedHalfSpace as a closed solid: the prism over the
 // boundary (in Position's xy plane, along its z axis) from the base plane
 // to beyond `around` on the solid side.
-Mesh bounded_half_space(Context& ctx, InstanceIndex solid, const HalfSpace& h, const Bounds& around) {
+CsgSolid bounded_half_space(Context& ctx, InstanceIndex solid, const HalfSpace& h, const Bounds& around) {
   Transform position = Transform::Identity();
   Loop2 boundary;
   {
@@ -88,7 +78,8 @@ Mesh bounded_half_space(Context& ctx, InstanceIndex solid, const HalfSpace& h, c
   // prism_mesh puts the bottom at z = 0 and the top at exactly z = 1; both
   // are moved into place below.
   Mesh m = prism_mesh({Area{boundary, {}}}, Vec3(0, 0, 1));
-  if (std::fabs(n.z()) > 1e-9 * n.norm()) {
+  const bool crosses = std::fabs(n.z()) > 1e-9 * n.norm();
+  if (crosses) {
     // The base plane crosses the axis: one end of the prism lies in it.
     auto height = [&](const Vec3& p) { return q.z() - (n.x() * (p.x() - q.x()) + n.y() * (p.y() - q.y())) / n.z(); };
     double far = n.z() > 0 ? high : low;
@@ -98,48 +89,63 @@ Mesh bounded_half_space(Context& ctx, InstanceIndex solid, const HalfSpace& h, c
     }
     far += n.z() > 0 ? margin : -margin;
     for (Vec3& p : m.positions) p.z() = p.z() == 0 ? height(p) : far;
-    if (m.signed_volume() < 0) m.flip();
   } else {
     // The plane runs along the axis: a prism over the operand's extent,
-    // clipped by the plane.
+    // clipped by the plane below.
     for (Vec3& p : m.positions) p.z() = p.z() == 0 ? low - margin : high + margin;
-    Mesh clipped;
-    std::string why;
-    if (!mesh_clip(m, q, -n, clipped, &why)) ctx.fail(solid, why);
-    m.triangles.swap(clipped.triangles);
-    m.positions.swap(clipped.positions);
   }
   m.transform(position);
-  return m;
+  CsgSolid out;
+  std::string why;
+  if (!out.assign(m, csg_grid(ctx), "half space", &why)) ctx.fail(solid, why);
+  if (!crosses && !out.clip(h.point, -h.inside, &why)) ctx.fail(solid, why);
+  return out;
 }
 
-// first OP second, where second is an IfcHalfSpaceSolid (or a subtype).
-bool with_half_space(Context& ctx, CsgOp op, const Mesh& first, InstanceIndex second, Mesh& out, std::string& why) {
+// A boolean operand: an exact solid, or (when the mesh is not one) the
+// mesh as it was built, with the reason.
+struct Operand {
+  Mesh mesh;
+  CsgSolid solid;
+  bool exact = false;
+  std::string why;
+};
+
+Operand boolean_result(Context& ctx, InstanceIndex item);
+
+Operand operand(Context& ctx, InstanceIndex item, const char* name) {
+  if (item != reader::kNoInstance && ctx.is(item, "IfcBooleanResult")) {
+    ctx.check_cancel();
+    Visit visit(ctx, item);
+    return boolean_result(ctx, item);
+  }
+  Operand o;
+  o.mesh = build_operand(ctx, item);
+  if (!o.mesh.empty()) o.exact = o.solid.assign(o.mesh, csg_grid(ctx), name, &o.why);
+  return o;
+}
+
+// solid = solid OP half space `second`.
+bool with_half_space(Context& ctx, CsgOp op, CsgSolid& solid, InstanceIndex second, std::string& why) {
   const HalfSpace h = half_space(ctx, second);
   if (op == CsgOp::union_) {
     why = "union with an unbounded half space";
     return false;
   }
   if (ctx.is(second, "IfcPolygonalBoundedHalfSpace")) {
-    const Mesh solid = bounded_half_space(ctx, second, h, first.bounds());
-    return mesh_boolean(first, solid, op, out, &why);
+    Mesh rounded;
+    solid.to_mesh(rounded);
+    const CsgSolid bounded = bounded_half_space(ctx, second, h, rounded.bounds());
+    return solid.combine(bounded, op, &why);
   }
   // IfcHalfSpaceSolid and IfcBoxedHalfSpace (whose box only bounds the
-  // search): a plane cut, or nothing to do when the operand lies on one side.
-  const int s = side(first, h);
-  const bool keep_inside = op == CsgOp::intersection;
-  if (s != 0) {
-    if ((s > 0) == keep_inside) out = first;
-    else out = Mesh();
-    return true;
-  }
-  return mesh_clip(first, h.point, keep_inside ? Vec3(-h.inside) : h.inside, out, &why);
+  // search): a plane cut.
+  return solid.clip(h.point, op == CsgOp::intersection ? Vec3(-h.inside) : h.inside, &why);
 }
 
-}  // namespace
-
-bool build_boolean(Context& ctx, InstanceIndex item, Part& out) {
-  if (!ctx.is(item, "IfcBooleanResult")) return false;
+// The solid of a boolean result; when its operation cannot be computed,
+// its first operand, with a warning and a counted fallback.
+Operand boolean_result(Context& ctx, InstanceIndex item) {
   InstanceIndex first_operand, second;
   CsgOp op = CsgOp::difference;
   {
@@ -151,21 +157,23 @@ bool build_boolean(Context& ctx, InstanceIndex item, Part& out) {
     first_operand = e.ref("FirstOperand");
     second = e.ref("SecondOperand");
   }
-  Mesh first = build_operand(ctx, first_operand);
-  if (first.empty()) ctx.fail(item, "first operand has no solid geometry");
-  std::string why;
+  Operand first = operand(ctx, first_operand, "first operand");
+  if (first.mesh.empty() && !first.exact) ctx.fail(item, "first operand has no solid geometry");
+  std::string why = first.why;
   bool done = false;
   try {
-    if (second == reader::kNoInstance) {
+    if (!first.exact) {
+      // `why` already says what is wrong with it.
+    } else if (second == reader::kNoInstance) {
       why = "second operand missing";
     } else if (ctx.is(second, "IfcHalfSpaceSolid")) {
-      done = with_half_space(ctx, op, first, second, out.mesh, why);
+      done = with_half_space(ctx, op, first.solid, second, why);
     } else {
-      const Mesh other = build_operand(ctx, second);
-      if (other.empty())
-        why = "second operand has no solid geometry";
+      const Operand other = operand(ctx, second, "second operand");
+      if (!other.exact)
+        why = other.why.empty() ? "second operand has no solid geometry" : other.why;
       else
-        done = mesh_boolean(first, other, op, out.mesh, &why);
+        done = first.solid.combine(other.solid, op, &why);
     }
   } catch (const Error& e) {
     if (cancelled(e)) throw;
@@ -174,8 +182,19 @@ bool build_boolean(Context& ctx, InstanceIndex item, Part& out) {
   if (!done) {
     ctx.warn(ctx.describe(item) + ": " + why + "; first operand kept");
     ctx.count_boolean_fallback();
-    out.mesh = std::move(first);
   }
+  return first;
+}
+
+}  // namespace
+
+bool build_boolean(Context& ctx, InstanceIndex item, Part& out) {
+  if (!ctx.is(item, "IfcBooleanResult")) return false;
+  Operand r = boolean_result(ctx, item);
+  if (r.exact)
+    r.solid.to_mesh(out.mesh);
+  else
+    out.mesh = std::move(r.mesh);
   return true;
 }
 
@@ -195,12 +214,12 @@ Mesh join(Context& ctx, const std::vector<const Part*>& openings) {
   if (openings.size() == 1) return openings[0]->mesh;
   Mesh all;
   for (const Part* o : openings) all.append(o->mesh);
-  if (!mesh_self_intersects(all, nullptr)) return all;
+  if (!mesh_self_intersects(all, csg_grid(ctx), nullptr)) return all;
   Mesh joined = openings[0]->mesh;
   for (std::size_t i = 1; i < openings.size(); ++i) {
     Mesh next;
     std::string why;
-    if (mesh_boolean(joined, openings[i]->mesh, CsgOp::union_, next, &why)) {
+    if (mesh_boolean(joined, openings[i]->mesh, CsgOp::union_, csg_grid(ctx), next, &why)) {
       joined = std::move(next);
     } else {
       ctx.warn("opening not cut: " + why);
@@ -229,7 +248,7 @@ void cut_openings(Context& ctx, std::vector<Part>& element, const std::vector<Pa
     const Mesh cutter = join(ctx, cutters);
     Mesh result;
     std::string why;
-    if (mesh_boolean(part.mesh, cutter, CsgOp::difference, result, &why)) {
+    if (mesh_boolean(part.mesh, cutter, CsgOp::difference, csg_grid(ctx), result, &why)) {
       part.mesh = std::move(result);
       part.prism.reset();
     } else {

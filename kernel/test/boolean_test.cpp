@@ -137,6 +137,21 @@ TEST(Boolean, FailedOperationKeepsTheFirstOperandWithAWarning) {
   }));
 }
 
+TEST(Boolean, GableWallOfASampleIsClippedTwiceAndCutWithoutFallback) {
+  // A 29.6 m x 0.15 m wall clipped by two roof planes that meet over its
+  // middle exactly at its top, then cut by a 2.3 m x 1.39 m opening.
+  const std::string path = std::string(TESSRA_SHARED_SAMPLES) + "/ios__revit2011_wall1.ifc";
+  reader::OpenResult opened = reader::Model::open_file(path);
+  if (!opened.model) GTEST_SKIP() << "shared samples missing";
+  const Result r = mesh_id(*opened.model, 86);
+  ASSERT_TRUE(r.ok) << r.failure.reason;
+  EXPECT_TRUE(r.mesh.closed);
+  EXPECT_EQ(r.mesh.boolean_fallbacks, 0u) << (r.mesh.warnings.empty() ? "" : r.mesh.warnings[0]);
+  const double height = 11.48234121197529, eaves = 10.00249595653486;
+  const double gables = 29.6 * 0.15 * (height - eaves) / 2;
+  EXPECT_NEAR(r.mesh.volume, 29.6 * 0.15 * height - gables - 2.3 * 1.39 * 0.15, 1e-6);
+}
+
 // Parts for cut_openings: a prism over a rectangle [x0,x0+dx] x [y0,y0+dy]
 // swept along `dir`.
 Part prism_part(double x0, double y0, double dx, double dy, const Vec3& dir, const Vec3& shift = Vec3::Zero()) {
@@ -179,13 +194,14 @@ TEST(Openings, ThroughOpeningsAreCutInTwoDimensionsLikeTheGeneralPath) {
   cut_openings(ctx, general, openings);
   EXPECT_TRUE(ctx.warnings().empty()) << ctx.warnings()[0];
   const double expected = 5 * 0.2 * 3 - 1.0 * 0.2 * 1.2 - 0.9 * 0.2 * 2.1 - 1.0 * 0.1 * 1.0;
+  // (The general path rounds its operands to a grid of about 2e-9 m.)
   for (const std::vector<Part>* parts : {&fast, &general}) {
     const Mesh& m = (*parts)[0].mesh;
     EXPECT_TRUE(m.is_closed());
-    EXPECT_NEAR(m.signed_volume(), expected, 1e-9);
+    EXPECT_NEAR(m.signed_volume(), expected, 1e-7);
     const Bounds b = m.bounds();
-    EXPECT_NEAR((b.min - Vec3(0, 0, 0)).norm(), 0, 1e-9);
-    EXPECT_NEAR((b.max - Vec3(5, 0.2, 3)).norm(), 0, 1e-9);
+    EXPECT_NEAR((b.min - Vec3(0, 0, 0)).norm(), 0, 1e-8);
+    EXPECT_NEAR((b.max - Vec3(5, 0.2, 3)).norm(), 0, 1e-8);
   }
   // Without the niche nothing goes through the general path: the result
   // is still a prism.
