@@ -3,7 +3,9 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "curve.h"
 #include "placement.h"
+#include "surface.h"
 #include "triangulate.h"
 
 namespace tessra::kernel {
@@ -70,6 +72,86 @@ class FaceReader {
     if (start == reader::kNoInstance || end == reader::kNoInstance) ctx_.fail(edge, "edge without its vertices");
   }
 
+  // Appends the points of an edge as it runs, without its end (where the
+  // next edge of the loop starts). An IfcEdgeCurve on a curve follows the
+  // curve between its vertices; other edges are straight.
+  void edge_points(InstanceIndex edge, Loop3& out) {
+    InstanceIndex start, end;
+    edge_ends(edge, start, end);
+    bool reversed = false;
+    const InstanceIndex element = edge_element(edge, reversed);
+    InstanceIndex geometry = reader::kNoInstance;
+    bool same = true;
+    if (ctx_.is(element, "IfcEdgeCurve")) {
+      Entity e(ctx_, element);
+      geometry = e.ref("EdgeGeometry");
+      same = e.boolean("SameSense").value_or(true);
+    }
+    // Whether the curve runs the way the loop does.
+    same = same != reversed;
+    if (geometry == reader::kNoInstance || ctx_.is(geometry, "IfcLine") || ctx_.is(geometry, "IfcPolyline")) {
+      // A straight edge, or a polyline through vertices the loop lists.
+      if (ctx_.is(geometry, "IfcPolyline")) {
+        Loop3 pts;
+        curve_points(ctx_, geometry, pts);
+        if (pts.size() > 2) {
+          follow(pts, start, end, !same, out);
+          return;
+        }
+      }
+      out.push_back(vertex_point(start));
+      return;
+    }
+    const Vec3 a = vertex_point(start), b = vertex_point(end);
+    Loop3 pts;
+    if (ctx_.is(geometry, "IfcCircle")) {
+      // The arc from a to b, counter-clockwise about the circle's axis when
+      // the edge runs with the curve.
+      Entity c(ctx_, geometry);
+      const Transform t = axis_placement(ctx_, c.ref("Position"));
+      const double r = c.real("Radius");
+      const Transform inv = t.inverse();
+      const Vec3 from = inv * (same ? a : b), to = inv * (same ? b : a);
+      const double a0 = std::atan2(from.y(), from.x());
+      double a1 = std::atan2(to.y(), to.x());
+      if (a1 <= a0 + 1e-12) a1 += 2 * kPi;
+      const int n = ctx_.arc_segments(r, a1 - a0);
+      for (int k = 0; k <= n; ++k) {
+        const double ang = a0 + (a1 - a0) * k / n;
+        pts.push_back(t * Vec3(r * std::cos(ang), r * std::sin(ang), 0));
+      }
+      if (!same) std::reverse(pts.begin(), pts.end());
+    } else {
+      curve_points(ctx_, geometry, pts);
+      if (!same) std::reverse(pts.begin(), pts.end());
+    }
+    if (pts.size() < 2) {
+      out.push_back(a);
+      return;
+    }
+    // The vertices are the edge's true ends.
+    pts.front() = a;
+    pts.back() = b;
+    out.insert(out.end(), pts.begin(), pts.end() - 1);
+  }
+
+  // A polyline edge: its points from the start vertex to the end vertex.
+  void follow(Loop3& pts, InstanceIndex start, InstanceIndex end, bool reversed, Loop3& out) {
+    if (reversed) std::reverse(pts.begin(), pts.end());
+    pts.front() = vertex_point(start);
+    pts.back() = vertex_point(end);
+    out.insert(out.end(), pts.begin(), pts.end() - 1);
+  }
+
+  // The edge an oriented edge stands for (itself for a plain edge), and
+  // whether the oriented edges turn it around.
+  InstanceIndex edge_element(InstanceIndex edge, bool& reversed, int depth = 0) {
+    if (depth > 8 || !ctx_.is(edge, "IfcOrientedEdge")) return edge;
+    Entity e(ctx_, edge);
+    if (e.boolean("Orientation") == false) reversed = !reversed;
+    return edge_element(e.ref("EdgeElement"), reversed, depth + 1);
+  }
+
   // The points of a loop in order (empty for a vertex loop).
   void loop_points(InstanceIndex loop, Loop3& out) {
     out.clear();
@@ -81,11 +163,7 @@ class FaceReader {
     } else if (ctx_.is(loop, "IfcEdgeLoop")) {
       const auto edges = l.refs("EdgeList");
       ctx_.spend(edges.size(), loop);
-      for (InstanceIndex edge : edges) {
-        InstanceIndex start, end;
-        edge_ends(edge, start, end);
-        out.push_back(vertex_point(start));
-      }
+      for (InstanceIndex edge : edges) edge_points(edge, out);
     } else if (!ctx_.is(loop, "IfcVertexLoop")) {
       ctx_.fail(loop, "loop type not supported");
     }
@@ -98,10 +176,19 @@ class FaceReader {
   // false runs reversed.
   bool face(InstanceIndex f, Mesh& m) {
     std::vector<InstanceIndex> bounds;
+    InstanceIndex surface = reader::kNoInstance;
+    bool same_sense = true;
     {
       Entity e(ctx_, f);
       bounds = e.refs("Bounds");
+      if (ctx_.is(f, "IfcFaceSurface")) {
+        surface = e.ref("FaceSurface");
+        same_sense = e.boolean("SameSense").value_or(true);
+      }
     }
+    // Faces on B-spline surfaces are sampled over the surface itself.
+    if (surface != reader::kNoInstance && ctx_.is(surface, "IfcBSplineSurface"))
+      return curved_face(ctx_, surface, same_sense, {}, {}, m);
     loops_.resize(std::max(loops_.size(), bounds.size()));
     std::size_t used = 0, marked = SIZE_MAX, largest = SIZE_MAX;
     double largest_size = -1;
@@ -139,6 +226,8 @@ class FaceReader {
       else
         complete = add_face(m, loops_[k]) && complete;
     }
+    if (surface != reader::kNoInstance && curved_face(ctx_, surface, same_sense, loops_[outer], holes_, m))
+      return complete;
     const bool whole = add_face(m, loops_[outer], holes_) || newell_normal(loops_[outer]).norm() == 0;
     return whole && complete;
   }
@@ -183,9 +272,9 @@ Mesh closed_shell(FaceReader& reader, InstanceIndex shell, bool inward, bool& co
 }  // namespace
 
 bool build_brep(Context& ctx, InstanceIndex item, Part& out) {
-  // Faceted only: the faces of advanced breps are curved, their edges
-  // alone do not give their shape.
-  const bool brep = ctx.is(item, "IfcFacetedBrep") || ctx.is(item, "IfcFacetedBrepWithVoids");
+  // Faceted breps, and advanced breps whose curved faces are sampled from
+  // their surfaces.
+  const bool brep = ctx.is(item, "IfcManifoldSolidBrep");
   const bool shells = ctx.is(item, "IfcShellBasedSurfaceModel");
   const bool faces = ctx.is(item, "IfcFaceBasedSurfaceModel");
   if (!brep && !shells && !faces) return false;
@@ -198,7 +287,8 @@ bool build_brep(Context& ctx, InstanceIndex item, Part& out) {
       const InstanceIndex outer = e.ref("Outer");
       if (outer == reader::kNoInstance) ctx.fail(item, "brep without an outer shell");
       parts.push_back(outer);
-      if (ctx.is(item, "IfcFacetedBrepWithVoids")) voids = e.refs("Voids");
+      if (ctx.is(item, "IfcFacetedBrepWithVoids") || ctx.is(item, "IfcAdvancedBrepWithVoids"))
+        voids = e.refs("Voids");
     } else {
       parts = e.refs(shells ? "SbsmBoundary" : "FbsmFaces");
     }

@@ -1,6 +1,5 @@
 #include "items.h"
 
-#include "advanced_brep.h"
 #include "boolean.h"
 #include "placement.h"
 #include "solid.h"
@@ -59,8 +58,7 @@ void build_item(Context& ctx, InstanceIndex item, std::vector<Part>& out) {
   }
   Part part;
   part.item_id = ctx.id(item);
-  if (!build_boolean(ctx, item, part) && !build_solid(ctx, item, part) && !build_face_set(ctx, item, part) &&
-      !build_advanced_brep(ctx, item, part)) {
+  if (!build_boolean(ctx, item, part) && !build_solid(ctx, item, part) && !build_face_set(ctx, item, part)) {
     ctx.warn(std::string(ctx.type_name(item)) + " items are not meshed");
     return;
   }

@@ -1,8 +1,7 @@
-#include "advanced_brep.h"
+#include "surface.h"
 
 #include <cmath>
 
-#include "curve.h"
 #include "nurbs.h"
 #include "placement.h"
 #include "triangulate.h"
@@ -10,88 +9,6 @@
 namespace tessra::kernel {
 
 namespace {
-
-Vec3 vertex_point(Context& ctx, InstanceIndex vertex) {
-  if (vertex == reader::kNoInstance) ctx.fail(vertex, "edge without a vertex");
-  Entity v(ctx, vertex);
-  return point(ctx, v.ref("VertexGeometry"));
-}
-
-void push(Loop3& out, const Vec3& p) {
-  if (out.empty() || (out.back() - p).squaredNorm() > 1e-24) out.push_back(p);
-}
-
-// The arc of a circle from a to b, counter-clockwise about the circle's
-// axis.
-void circle_arc(Context& ctx, InstanceIndex circle, const Vec3& a, const Vec3& b, Loop3& out) {
-  Entity c(ctx, circle);
-  const Transform t = axis_placement(ctx, c.ref("Position"));
-  const double r = c.real("Radius");
-  const Transform inv = t.inverse();
-  const Vec3 la = inv * a, lb = inv * b;
-  double a0 = std::atan2(la.y(), la.x()), a1 = std::atan2(lb.y(), lb.x());
-  if (a1 <= a0 + 1e-12) a1 += 2 * kPi;
-  const int n = ctx.arc_segments(r, a1 - a0);
-  push(out, a);
-  for (int k = 1; k < n; ++k) {
-    const double ang = a0 + (a1 - a0) * k / n;
-    push(out, t * Vec3(r * std::cos(ang), r * std::sin(ang), 0));
-  }
-  push(out, b);
-}
-
-// The points of an edge as the oriented edge runs.
-void edge_points(Context& ctx, InstanceIndex oriented_edge, Loop3& out) {
-  Entity oe(ctx, oriented_edge);
-  const bool orientation = oe.boolean("Orientation").value_or(true);
-  const InstanceIndex edge = oe.ref("EdgeElement");
-  if (edge == reader::kNoInstance) ctx.fail(oriented_edge, "oriented edge without an edge");
-  Entity e(ctx, edge);
-  const Vec3 start = vertex_point(ctx, e.ref("EdgeStart"));
-  const Vec3 end = vertex_point(ctx, e.ref("EdgeEnd"));
-  const InstanceIndex geometry = e.ref("EdgeGeometry");
-  const bool same = e.boolean("SameSense").value_or(true);
-  Loop3 pts;
-  if (geometry == reader::kNoInstance || ctx.is(geometry, "IfcLine")) {
-    pts = {start, end};
-  } else if (ctx.is(geometry, "IfcCircle")) {
-    if (same)
-      circle_arc(ctx, geometry, start, end, pts);
-    else {
-      circle_arc(ctx, geometry, end, start, pts);
-      std::reverse(pts.begin(), pts.end());
-    }
-  } else {
-    curve_points(ctx, geometry, pts);
-    if (!same) std::reverse(pts.begin(), pts.end());
-    if (pts.size() < 2) pts = {start, end};
-    // The vertices are the edge's true ends.
-    pts.front() = start;
-    pts.back() = end;
-  }
-  if (!orientation) std::reverse(pts.begin(), pts.end());
-  for (const Vec3& p : pts) push(out, p);
-}
-
-// A face bound's points in the order the bound runs (its Orientation
-// applied).
-Loop3 bound_points(Context& ctx, InstanceIndex bound) {
-  Entity b(ctx, bound);
-  const InstanceIndex loop = b.ref("Bound");
-  Loop3 pts;
-  if (ctx.is(loop, "IfcEdgeLoop")) {
-    Entity l(ctx, loop);
-    const auto edges = l.refs("EdgeList");
-    ctx.spend(edges.size(), loop);
-    for (InstanceIndex oe : edges) edge_points(ctx, oe, pts);
-  } else if (ctx.is(loop, "IfcPolyLoop")) {
-    Entity l(ctx, loop);
-    for (InstanceIndex p : l.refs("Polygon")) push(pts, point(ctx, p));
-  }
-  while (pts.size() > 1 && (pts.front() - pts.back()).squaredNorm() < 1e-24) pts.pop_back();
-  if (b.boolean("Orientation") == false) std::reverse(pts.begin(), pts.end());
-  return pts;
-}
 
 // IfcBSplineSurfaceWithKnots (rational too) sampled on a grid over its
 // whole parameter range.
@@ -227,61 +144,26 @@ bool cylindrical_face(Context& ctx, InstanceIndex surface, const Loop3& outer, c
   return true;
 }
 
-void advanced_face(Context& ctx, InstanceIndex face, Mesh& mesh) {
-  Entity f(ctx, face);
-  const InstanceIndex surface = f.ref("FaceSurface");
-  const bool same = f.boolean("SameSense").value_or(true);
+}  // namespace
+
+bool curved_face(Context& ctx, InstanceIndex surface, bool same_sense, const Loop3& outer,
+                 const std::vector<Loop3>& holes, Mesh& mesh) {
   if (ctx.is(surface, "IfcBSplineSurface")) {
     // Sampled over the whole surface: the bounds of such faces in the
     // files met so far are the surface's own edges.
-    bspline_surface(ctx, surface, mesh, !same);
-    return;
+    bspline_surface(ctx, surface, mesh, !same_sense);
+    return true;
   }
-  Loop3 outer;
-  std::vector<Loop3> holes;
-  for (InstanceIndex b : f.refs("Bounds")) {
-    Loop3 pts = bound_points(ctx, b);
-    if (pts.size() < 3) continue;
-    if (outer.empty() && (ctx.is(b, "IfcFaceOuterBound") || b == f.refs("Bounds").back()))
-      outer = std::move(pts);
-    else
-      holes.push_back(std::move(pts));
+  if (outer.size() < 3) return false;
+  if (ctx.is(surface, "IfcCylindricalSurface")) {
+    Mesh face;
+    if (!cylindrical_face(ctx, surface, outer, holes, face)) return false;
+    mesh.append(face);
+    return true;
   }
-  if (outer.empty() && !holes.empty()) {
-    outer = std::move(holes.front());
-    holes.erase(holes.begin());
-  }
-  if (outer.empty()) return;
-  if (ctx.is(surface, "IfcCylindricalSurface") && cylindrical_face(ctx, surface, outer, holes, mesh)) return;
   if (!ctx.is(surface, "IfcPlane"))
     ctx.warn(std::string(ctx.type_name(surface)) + " faces approximated by their bounds");
-  add_face(mesh, outer, holes);
-}
-
-}  // namespace
-
-bool build_advanced_brep(Context& ctx, InstanceIndex item, Part& out) {
-  if (!ctx.is(item, "IfcAdvancedBrep")) return false;
-  Entity e(ctx, item);
-  std::vector<InstanceIndex> shells{e.ref("Outer")};
-  for (InstanceIndex v : e.refs("Voids")) shells.push_back(v);
-  for (std::size_t s = 0; s < shells.size(); ++s) {
-    if (shells[s] == reader::kNoInstance) ctx.fail(item, "brep without a shell");
-    Mesh shell;
-    {
-      Entity sh(ctx, shells[s]);
-      const auto faces = sh.refs("CfsFaces");
-      ctx.spend(faces.size(), shells[s]);
-      for (InstanceIndex face : faces) advanced_face(ctx, face, shell);
-    }
-    shell.weld(ctx.tolerance() * 0.01);
-    // The outer shell faces outward, voids inward.
-    const double v = shell.signed_volume();
-    if ((s == 0) == (v < 0)) shell.flip();
-    out.mesh.append(shell);
-  }
-  if (out.mesh.empty()) ctx.fail(item, "brep without faces");
-  return true;
+  return false;
 }
 
 }  // namespace tessra::kernel
