@@ -1,5 +1,7 @@
 #include "csg.h"
 
+#include "profile.h"
+
 #include <cmath>
 
 #include "items.h"
@@ -50,7 +52,7 @@ void primitive(Context& ctx, InstanceIndex item, Part& out) {
     prism(Area{{Vec2(0, 0), Vec2(x, 0), Vec2(x, y), Vec2(0, y)}, {}}, z, out);
   } else if (ctx.is(item, "IfcRightCircularCylinder")) {
     const double r = positive(ctx, item, e, "Radius"), h = positive(ctx, item, e, "Height");
-    prism(Area{circle(ctx, r), {}}, h, out);
+    prism(Area{ellipse_loop(ctx, r, r), {}}, h, out);
   } else if (ctx.is(item, "IfcRightCircularCone")) {
     const double r = positive(ctx, item, e, "BottomRadius"), h = positive(ctx, item, e, "Height");
     lathe(ctx, {Vec2(0, 0), Vec2(r, 0), Vec2(0, h)}, r, out);

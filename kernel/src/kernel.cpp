@@ -72,26 +72,30 @@ std::vector<InstanceIndex> Kernel::products() const {
   return out;
 }
 
-Result Kernel::mesh(InstanceIndex product) const {
-  Context ctx(model_, options_, shared_->units);
-  if (product >= model_.size()) {
+namespace {
+
+// Runs `build` on instance i with a context of its own; an index outside
+// the model gives a failure.
+Result run_one(const reader::Model& model, const Options& options, const Units& units, InstanceIndex i,
+               Result (*build)(Context&, InstanceIndex)) {
+  if (i >= model.size()) {
     Result r;
-    r.failure.product = product;
+    r.failure.product = i;
     r.failure.reason = "no such instance";
     return r;
   }
-  return mesh_product(ctx, product);
+  Context ctx(model, options, units);
+  return build(ctx, i);
+}
+
+}  // namespace
+
+Result Kernel::mesh(InstanceIndex product) const {
+  return run_one(model_, options_, shared_->units, product, mesh_product);
 }
 
 Result Kernel::mesh_map(InstanceIndex map) const {
-  Context ctx(model_, options_, shared_->units);
-  if (map >= model_.size()) {
-    Result r;
-    r.failure.product = map;
-    r.failure.reason = "no such instance";
-    return r;
-  }
-  return kernel::mesh_map(ctx, map);
+  return run_one(model_, options_, shared_->units, map, kernel::mesh_map);
 }
 
 // ----------------------------------------------------------------- stream

@@ -17,6 +17,11 @@ struct Profile {
 
 Profile profile(Context& ctx, InstanceIndex profile_def);
 
+// A full ellipse (a circle when a == b) about the origin, counter-clockwise,
+// divided by the chord tolerance into a multiple of four segments, so that
+// its extreme points (and the bounding box) are exact.
+Loop2 ellipse_loop(Context& ctx, double a, double b);
+
 // Closes a loop for use as an area boundary: drops a last point that
 // repeats the first and consecutive duplicates; makes it counter-clockwise
 // when `ccw`, clockwise otherwise. False when fewer than three points stay.

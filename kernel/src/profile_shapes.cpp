@@ -113,19 +113,6 @@ Loop2 rounded(Context& ctx, InstanceIndex def, const std::vector<Corner>& cs) {
   return out;
 }
 
-// Full ellipses have a multiple of four segments, so that their extreme
-// points (and the bounding box) are exact.
-Loop2 ellipse_loop(Context& ctx, double a, double b) {
-  const int n = (ctx.circle_segments(std::max(a, b)) + 3) / 4 * 4;
-  Loop2 loop;
-  loop.reserve(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) {
-    const double t = 2.0 * kPi * i / n;
-    loop.emplace_back(a * std::cos(t), b * std::sin(t));
-  }
-  return loop;
-}
-
 std::vector<Corner> rectangle(double x, double y, double r) {
   return {{Vec2(-x / 2, -y / 2), r}, {Vec2(x / 2, -y / 2), r}, {Vec2(x / 2, y / 2), r},
           {Vec2(-x / 2, y / 2), r}};
@@ -355,6 +342,19 @@ Loop2 reversed(Loop2 loop) {
 }
 
 }  // namespace
+
+// Full ellipses have a multiple of four segments, so that their extreme
+// points (and the bounding box) are exact.
+Loop2 ellipse_loop(Context& ctx, double a, double b) {
+  const int n = (ctx.circle_segments(std::max(a, b)) + 3) / 4 * 4;
+  Loop2 loop;
+  loop.reserve(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const double t = 2.0 * kPi * i / n;
+    loop.emplace_back(a * std::cos(t), b * std::sin(t));
+  }
+  return loop;
+}
 
 bool parametric_profile(Context& ctx, InstanceIndex def, std::vector<Area>& out) {
   Area area;

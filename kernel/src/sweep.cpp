@@ -183,14 +183,6 @@ Mesh revolve_profile(const Profile& profile, const Vec3& point, const Vec3& axis
   return m;
 }
 
-Loop2 circle(Context& ctx, double r) {
-  const int n = ctx.circle_segments(r);
-  Loop2 loop;
-  loop.reserve(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) loop.emplace_back(r * std::cos(2.0 * kPi * i / n), r * std::sin(2.0 * kPi * i / n));
-  return loop;
-}
-
 namespace {
 
 bool revolved_area_solid(Context& ctx, InstanceIndex item, Part& out) {
@@ -376,9 +368,9 @@ bool swept_disk_solid(Context& ctx, InstanceIndex item, Part& out) {
   if (inner && *inner >= r) ctx.fail(item, "swept disk's inner radius is not smaller than its radius");
   Profile p;
   Area disk;
-  disk.outer = circle(ctx, r);
+  disk.outer = ellipse_loop(ctx, r, r);
   if (inner && *inner > 0) {
-    disk.holes.push_back(circle(ctx, *inner));
+    disk.holes.push_back(ellipse_loop(ctx, *inner, *inner));
     std::reverse(disk.holes.back().begin(), disk.holes.back().end());
   }
   p.areas.push_back(std::move(disk));

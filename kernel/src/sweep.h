@@ -41,10 +41,6 @@ Mesh prism_mesh(const std::vector<Area>& areas, const Vec3& dir);
 Mesh revolve_profile(const Profile& profile, const Vec3& point, const Vec3& axis, double angle, int segments,
                      bool& complete);
 
-// A circle about the origin, counter-clockwise, as finely divided as the
-// chord tolerance asks.
-Loop2 circle(Context& ctx, double radius);
-
 // IfcExtrudedAreaSolid, IfcRevolvedAreaSolid, IfcSurfaceCurveSweptAreaSolid
 // and IfcSweptDiskSolid. False for other types.
 bool build_sweep(Context& ctx, InstanceIndex item, Part& out);
