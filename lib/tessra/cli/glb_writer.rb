@@ -1,17 +1,14 @@
 # frozen_string_literal: true
 
 require "json"
-require_relative "palette"
 
 module TessraCLI
   # Writes binary glTF 2.0 (.glb): a 12-byte header, a JSON chunk and one
-  # binary chunk. The scene has one root node that turns the model's z-up
-  # coordinates into glTF's y-up, one child node per IFC type, and under it
-  # one node per product, named by GlobalId and Name and carrying both (and
-  # the IFC type) in its extras. Each product node is translated to the
-  # lower corner of its bounding box and its vertices are stored relative to
-  # that corner, so that 32-bit floats keep millimetre precision even in
-  # models placed far from the origin.
+  # binary chunk. The node tree is the SceneTree's (project, site, building,
+  # storey, element); each element node refers to a glTF mesh with one
+  # primitive per colour, and elements that share a mesh (instances) refer
+  # to the same one with a matrix of their own. Materials are PBR
+  # metallic-roughness from the colours, blended when translucent.
   class GlbWriter
     MAGIC = 0x46546C67      # "glTF"
     JSON_CHUNK = 0x4E4F534A # "JSON"
@@ -25,12 +22,9 @@ module TessraCLI
     Z_UP_TO_Y_UP = [-Math.sqrt(0.5), 0.0, 0.0, Math.sqrt(0.5)].freeze
     MAX_BYTES = 0xFFFF_FFFF
 
-    class Error < StandardError; end
+    attr_reader :mesh_count, :triangle_count
 
-    attr_reader :product_count, :triangle_count
-
-    def initialize(path, model_name: "IFC model", generator: "tessra")
-      @path = path
+    def initialize(model_name: "IFC model", generator: "tessra")
       @model_name = model_name
       @generator = generator
       @bin = []
@@ -40,50 +34,37 @@ module TessraCLI
       @meshes = []
       @materials = []
       @material_index = {}
-      @products = []
-      @product_count = 0
+      @mesh_count = 0
       @triangle_count = 0
     end
 
-    # Adds one product with its Mesh (world coordinates in metres); a
-    # product without triangles gets no node.
-    def add_product(type:, global_id:, name:, mesh:, notes: [])
-      return if mesh.empty?
-
-      min, = mesh.bounds
-      origin = min
-      rel = Array.new(mesh.positions.size) { |i| mesh.positions[i] - origin[i % 3] }
-      pos_bytes = rel.pack("e*")
-      rounded = pos_bytes.unpack("e*")
-      pos_min = [0, 1, 2].map { |i| rounded.each_slice(3).map { |p| p[i] }.min }
-      pos_max = [0, 1, 2].map { |i| rounded.each_slice(3).map { |p| p[i] }.max }
-
-      position = accessor(view(pos_bytes, ARRAY_BUFFER), FLOAT, mesh.vertex_count, "VEC3", min: pos_min, max: pos_max)
-      normal = accessor(view(mesh.normals.pack("e*"), ARRAY_BUFFER), FLOAT, mesh.vertex_count, "VEC3")
-      small = mesh.vertex_count <= 0xFFFF
-      index_bytes = mesh.indices.pack(small ? "v*" : "V*")
-      indices = accessor(view(index_bytes, ELEMENT_ARRAY_BUFFER), small ? UNSIGNED_SHORT : UNSIGNED_INT,
-                         mesh.indices.size, "SCALAR")
-      @meshes << {
-        "name" => node_name(global_id, name),
-        "primitives" => [{ "attributes" => { "POSITION" => position, "NORMAL" => normal },
-                           "indices" => indices, "material" => material(type), "mode" => 4 }]
-      }
-      extras = { "globalId" => global_id.to_s, "name" => name.to_s, "ifcType" => type }
-      extras["notes"] = notes unless notes.empty?
-      @products << { type: type, node: { "name" => node_name(global_id, name), "mesh" => @meshes.size - 1,
-                                         "translation" => origin, "extras" => extras } }
-      @product_count += 1
-      @triangle_count += mesh.triangle_count
+    # Adds a mesh (a KernelMeshes::Record's data) and answers its index.
+    def add_mesh(name, record)
+      positions = record.positions.unpack("e*")
+      count = positions.size / 3
+      min = [0, 1, 2].map { |i| (i...positions.size).step(3).map { |k| positions[k] }.min }
+      max = [0, 1, 2].map { |i| (i...positions.size).step(3).map { |k| positions[k] }.max }
+      position = accessor(view(record.positions, ARRAY_BUFFER), FLOAT, count, "VEC3", min: min, max: max)
+      normal = accessor(view(record.normals, ARRAY_BUFFER), FLOAT, count, "VEC3")
+      indices = record.indices.unpack("V*")
+      primitives = by_colour(record, indices.size).map do |rgba, spans|
+        part = spans.flat_map { |first, n| indices[first, n] }
+        small = count <= 0xFFFF
+        acc = accessor(view(part.pack(small ? "v*" : "V*"), ELEMENT_ARRAY_BUFFER), small ? UNSIGNED_SHORT : UNSIGNED_INT,
+                       part.size, "SCALAR")
+        { "attributes" => { "POSITION" => position, "NORMAL" => normal }, "indices" => acc,
+          "material" => material(rgba, record.closed), "mode" => 4 }
+      end
+      @meshes << { "name" => name, "primitives" => primitives }
+      @mesh_count += 1
+      @triangle_count += indices.size / 3
+      @meshes.size - 1
     end
 
-    def finish
-      File.binwrite(@path, to_glb)
-      @path
-    end
-
-    def to_glb
-      json = JSON.generate(document).b
+    # The file's bytes for the node tree +tree+ (SceneTree#nodes form:
+    # Hashes with name, children, mesh, matrix, extras).
+    def to_glb(nodes, root_extras: {}, translation: nil)
+      json = JSON.generate(document(nodes, root_extras, translation)).b
       json << " " * ((4 - json.bytesize % 4) % 4)
       bin = @bin.join.b
       total = 12 + 8 + json.bytesize + (bin.empty? ? 0 : 8 + bin.bytesize)
@@ -95,19 +76,17 @@ module TessraCLI
       out
     end
 
-    def document
-      groups = @products.group_by { |p| p[:type] }.sort_by(&:first)
-      nodes = [{ "name" => @model_name, "rotation" => Z_UP_TO_Y_UP, "children" => [] }]
-      groups.each do |type, _|
-        nodes[0]["children"] << nodes.size
-        nodes << { "name" => type, "children" => [] }
-      end
-      groups.each_with_index do |(_, products), g|
-        products.each do |p|
-          nodes[1 + g]["children"] << nodes.size
-          nodes << p[:node]
-        end
-      end
+    private
+
+    def document(tree, root_extras, translation)
+      root = { "name" => @model_name, "rotation" => Z_UP_TO_Y_UP }
+      # The offset is given in the model's z-up axes; the root node applies
+      # it after turning them to y-up.
+      root["translation"] = [translation[0], translation[2], -translation[1]] if translation&.any? { |c| c != 0 }
+      root["extras"] = root_extras unless root_extras.empty?
+      nodes = [root]
+      children = tree.map { |n| add_node(n, nodes) }
+      root["children"] = children unless children.empty?
       doc = {
         "asset" => { "version" => "2.0", "generator" => @generator },
         "scene" => 0,
@@ -116,16 +95,36 @@ module TessraCLI
       }
       return doc if @meshes.empty?
 
-      doc.merge(
-        "meshes" => @meshes, "materials" => @materials, "accessors" => @accessors,
-        "bufferViews" => @buffer_views, "buffers" => [{ "byteLength" => @bin_size }]
-      )
+      doc.merge("meshes" => @meshes, "materials" => @materials, "accessors" => @accessors,
+                "bufferViews" => @buffer_views, "buffers" => [{ "byteLength" => @bin_size }])
     end
 
-    private
+    def add_node(node, nodes)
+      index = nodes.size
+      out = { "name" => node[:name] }
+      nodes << out
+      out["mesh"] = node[:mesh] if node[:mesh]
+      out["matrix"] = node[:matrix] if node[:matrix]
+      out["extras"] = node[:extras] if node[:extras]
+      kids = node[:children].to_a.map { |c| add_node(c, nodes) }
+      out["children"] = kids unless kids.empty?
+      index
+    end
 
-    def node_name(global_id, name)
-      name.to_s.empty? ? global_id.to_s : "#{global_id} #{name}"
+    # [rgba, [[first, count], ...]] per colour, in order of first use; a
+    # mesh without ranges is one grey primitive.
+    def by_colour(record, index_count)
+      ranges = record.ranges.to_a
+      return [[[0.7, 0.7, 0.7, 1.0], [[0, index_count]]]] if ranges.empty?
+
+      groups = {}
+      ranges.each do |r|
+        first = r.first_index.clamp(0, index_count)
+        n = r.index_count.clamp(0, index_count - first)
+        n -= n % 3
+        (groups[r.rgba.map { |c| c.to_f.clamp(0.0, 1.0).round(4) }] ||= []) << [first, n] if n.positive?
+      end
+      groups.empty? ? [[[0.7, 0.7, 0.7, 1.0], [[0, index_count - index_count % 3]]]] : groups.to_a
     end
 
     # Appends bytes as a buffer view aligned to 4 bytes; returns its index.
@@ -146,14 +145,13 @@ module TessraCLI
       @accessors.size - 1
     end
 
-    def material(type)
-      @material_index[type] ||= begin
-        rgba = Palette.rgba(type)
-        m = { "name" => type,
-              "pbrMetallicRoughness" => { "baseColorFactor" => rgba, "metallicFactor" => 0.0,
-                                          "roughnessFactor" => 0.9 },
-              "doubleSided" => true }
+    def material(rgba, closed)
+      key = [rgba, closed]
+      @material_index[key] ||= begin
+        m = { "name" => format("colour %02x%02x%02x%s", *rgba.first(3).map { |c| (c * 255).round }, rgba[3] < 1 ? " translucent" : ""),
+              "pbrMetallicRoughness" => { "baseColorFactor" => rgba, "metallicFactor" => 0.0, "roughnessFactor" => 0.8 } }
         m["alphaMode"] = "BLEND" if rgba[3] < 1.0
+        m["doubleSided"] = true if !closed || rgba[3] < 1.0
         @materials << m
         @materials.size - 1
       end

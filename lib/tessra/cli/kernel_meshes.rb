@@ -1,0 +1,98 @@
+# frozen_string_literal: true
+
+require_relative "errors"
+
+module TessraCLI
+  # The one place where the command meets the geometry kernel's Ruby
+  # surface. Everything else in the command works on the records defined
+  # here, so that a change in the kernel's method names touches this file
+  # only.
+  #
+  # What it expects of the extension:
+  # - Design#each_mesh(types:, exclude:, threads:, openings:, origin:,
+  #   progress:) { |mesh| } yields Tessra::Mesh objects in ascending product
+  #   order and returns a run summary;
+  # - a Tessra::Mesh answers product (the Entity), positions and normals
+  #   (packed little-endian float32 Strings, metres, world coordinates, z
+  #   up, minus +origin+), indices (packed uint32 String), colour_ranges
+  #   ([first_index, index_count, [r, g, b, a], item instance number] per
+  #   item), bounds ([[xmin, ymin, zmin], [xmax, ymax, zmax]]), volume,
+  #   closed?, warnings (Strings) and boolean_fallbacks (Integer);
+  # - the run's failures are Objects answering type, id (instance number)
+  #   and reason, taken from the summary's #failures, or from
+  #   Design#mesh_failures after the run.
+  class KernelMeshes
+    # One product's mesh, as the rest of the command sees it.
+    Record = Struct.new(:product, :id, :type, :positions, :normals, :indices, :ranges, :bounds, :volume,
+                        :closed, :warnings, :boolean_fallbacks, keyword_init: true) do
+      def vertex_count = positions.bytesize / 12
+      def triangle_count = indices.bytesize / 12
+    end
+    # A colour range: triangles [first_index, first_index + index_count)
+    # of one representation item.
+    Range = Struct.new(:first_index, :index_count, :rgba, :item_id)
+    Failure = Struct.new(:type, :id, :reason)
+
+    attr_reader :failures, :boolean_fallbacks
+
+    # +design+ is the opened Design, or any object with the same each_mesh.
+    # +progress+ makes a Progress for a number of products (or is nil); the
+    # kernel is expected to call its progress Proc with (done, total).
+    def initialize(design, types: nil, exclude: nil, threads: nil, openings: true, origin: nil, progress: nil)
+      @design = design
+      @progress = progress
+      @options = { types: types, exclude: exclude, threads: threads, openings: openings, origin: origin }.compact
+      @failures = []
+      @boolean_fallbacks = 0
+    end
+
+    def self.available?(design) = design.respond_to?(:each_mesh)
+
+    # Yields a Record per meshed product, in ascending product order.
+    def each
+      unless self.class.available?(@design)
+        raise Error, "the loaded Tessra extension has no geometry kernel (Design#each_mesh is missing)"
+      end
+
+      bar = nil
+      options = @options
+      if @progress
+        options = options.merge(progress: lambda do |done, total|
+          bar ||= @progress.call(total)
+          bar.advance(done - bar.done)
+        end)
+      end
+      summary = Extension.guard("meshing the products") do
+        @design.each_mesh(**options) do |mesh|
+          record = to_record(mesh)
+          @boolean_fallbacks += record.boolean_fallbacks
+          yield record
+        end
+      end
+      @failures = read_failures(summary)
+    ensure
+      bar&.finish
+    end
+
+    private
+
+    def to_record(mesh)
+      product = mesh.product
+      Record.new(
+        product: product, id: product.p21_id, type: product.type,
+        positions: mesh.positions.b, normals: mesh.normals.b, indices: mesh.indices.b,
+        ranges: mesh.colour_ranges.map { |first, count, rgba, item| Range.new(first, count, rgba.map(&:to_f), item) },
+        bounds: mesh.bounds, volume: mesh.volume.to_f, closed: mesh.closed?,
+        warnings: Array(mesh.warnings).map(&:to_s), boolean_fallbacks: mesh.boolean_fallbacks.to_i
+      )
+    end
+
+    def read_failures(summary)
+      list = if summary.respond_to?(:failures) then summary.failures
+             elsif @design.respond_to?(:mesh_failures) then @design.mesh_failures
+             else []
+             end
+      list.map { |f| Failure.new(f.type.to_s, f.id.to_i, f.reason.to_s) }
+    end
+  end
+end

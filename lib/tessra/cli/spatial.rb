@@ -1,0 +1,122 @@
+# frozen_string_literal: true
+
+require "set"
+require_relative "errors"
+require_relative "model_file"
+
+module TessraCLI
+  # The spatial structure of a model, read once through the public API:
+  # which object each product belongs to (IfcRelAggregates: a building to
+  # its site, a slab to its roof; IfcRelContainedInSpatialStructure: a wall
+  # to its storey; IfcRelFillsElement and IfcRelVoidsElement: a door to the
+  # wall its opening cuts), keyed by instance number.
+  class Spatial
+    Node = Struct.new(:id, :type, :name, :global_id, :entity, :elevation)
+    MAX_DEPTH = 64
+
+    attr_reader :project
+
+    def initialize(design)
+      @design = design
+      @parent = {}   # id -> id of the object it belongs to
+      @children = Hash.new { |h, k| h[k] = [] }
+      @nodes = {}    # id -> Node, for spatial objects (and anything with children)
+      Extension.guard("reading the spatial structure") { read }
+    end
+
+    # The node of instance +id+ (spatial objects and products met in the
+    # relations), or nil.
+    def node(id) = @nodes[id]
+    def parent(id) = @parent[id]
+    def children(id) = @children.key?(id) ? @children[id] : []
+
+    # The storey an instance lies in (its own, or that of what it belongs
+    # to), or nil.
+    def storey_of(id)
+      seen = 0
+      while id && seen < MAX_DEPTH
+        n = @nodes[id]
+        return n if n && n.type == "IfcBuildingStorey"
+
+        id = @parent[id]
+        seen += 1
+      end
+      nil
+    end
+
+    # The storeys, lowest first.
+    def storeys
+      @nodes.values.select { |n| n.type == "IfcBuildingStorey" }.sort_by { |n| [n.elevation || 0.0, n.id] }
+    end
+
+    # The storey named +name+ (or with that GlobalId); an Error lists the
+    # storeys there are.
+    def find_storey(name)
+      all = storeys
+      found = all.find { |s| s.name == name || s.global_id == name } || all.find { |s| s.name.casecmp?(name) }
+      return found if found
+
+      names = all.map(&:name).reject(&:empty?)
+      raise Error, "no storey named '#{name}' (storeys: #{names.empty? ? 'none' : names.join(', ')})"
+    end
+
+    # Instance numbers of everything that lies in the storey.
+    def ids_in(storey)
+      ids = Set.new
+      stack = [storey.id]
+      while (id = stack.pop)
+        children(id).each { |c| stack << c if ids.add?(c) }
+      end
+      ids
+    end
+
+    private
+
+    def read
+      relate_all("IfcRelAggregates", :relating_object, :related_objects)
+      relate_all("IfcRelContainedInSpatialStructure", :relating_structure, :related_elements)
+      # A door or window belongs to the opening it fills, the opening to the
+      # element it cuts; these never override a direct containment.
+      relate_all("IfcRelVoidsElement", :relating_building_element, :related_opening_element, weak: true)
+      relate_all("IfcRelFillsElement", :relating_opening_element, :related_building_element, weak: true)
+      @project = each_of("IfcProject").first&.then { |p| remember(p) }
+      each_of("IfcSpatialStructureElement").each { |e| remember(e) }
+    end
+
+    def each_of(type)
+      list = []
+      @design.find_objects(type).each { |e| list << e if e }
+      list
+    end
+
+    def relate_all(type, whole_reader, part_reader, weak: false)
+      each_of(type).each do |rel|
+        next unless rel.respond_to?(whole_reader) && rel.respond_to?(part_reader)
+
+        whole = rel.public_send(whole_reader)
+        next unless whole
+
+        Extension.list(rel.public_send(part_reader)).each do |part|
+          next unless part
+
+          id = part.p21_id
+          next if weak && @parent.key?(id)
+
+          @children[@parent[id]].delete(id) if @parent.key?(id)
+          @parent[id] = whole.p21_id
+          @children[whole.p21_id] << id
+          remember(whole)
+        end
+      end
+    end
+
+    def remember(entity)
+      @nodes[entity.p21_id] ||= begin
+        elevation = entity.respond_to?(:elevation) ? entity.elevation : nil
+        Node.new(entity.p21_id, entity.type, entity.respond_to?(:name) ? entity.name.to_s : "",
+                 entity.respond_to?(:global_id) ? entity.global_id.to_s : "", entity,
+                 elevation.is_a?(Numeric) ? elevation.to_f : nil)
+      end
+    end
+  end
+end
