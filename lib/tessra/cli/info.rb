@@ -44,50 +44,59 @@ module TessraCLI
       }
     end
 
-    # Instance counts by exact type. The model server counts a type with
-    # its subtypes, so each type present in the file is counted and the
-    # counts of its present subtypes are taken off; types foreign to the
-    # schema are counted by the name the file writes.
+    # Instance counts by exact type, for the types present in the file;
+    # types foreign to the schema are counted by the name the file writes.
     def census
       design = @model.design
       names = Extension.guard("listing the types") { design.entity_type_names(0) }
+      @classes = names.to_h { |name| [name, schema_class(name)] }
       bar = @progress&.call(names.size)
-      with_subtypes = names.to_h do |name|
+      counts = exact_counts(names) do |name|
         bar&.advance
-        [name, Extension.guard("counting #{name}") { design.count_entities(name) }]
+        Extension.guard("counting #{name}") { design.count_entities(name) }
       end
       bar&.finish
-      classes = names.to_h { |name| [name, schema_class(name)] }
-      # Most derived first: the instances of a present subtype are its own
-      # exact count by the time its supertypes are reached.
+      @counts = counts.select { |_, n| n.positive? }
+    end
+
+    # Products with and without a representation, in all and by type:
+    # the server finds the products whose Representation is unset.
+    def product_census
+      census unless @counts
+      product = schema_class("IfcProduct")
+      types = @counts.keys.select { |t| product && @classes[t] && @classes[t] <= product }
+      without = exact_counts(types) do |t|
+        Extension.guard("finding products without shape") do
+          @model.design.find_objects_by_value(t, "Representation", nil, 0).count
+        end
+      end
+      by_type = types.sort.to_h do |t|
+        [t, { "with_shape" => @counts[t] - without[t], "without_shape" => without[t] }]
+      end
+      {
+        "with_shape" => by_type.values.sum { |v| v["with_shape"] },
+        "without_shape" => by_type.values.sum { |v| v["without_shape"] },
+        "by_type" => by_type
+      }
+    end
+
+    # Exact counts from counts that include subtypes (the block answers
+    # one for a type name): most derived types first, each type's count
+    # less the exact counts of its present subtypes.
+    def exact_counts(names)
+      with_subtypes = names.to_h { |name| [name, yield(name)] }
       exact = {}
-      names.sort_by { |name| -(classes[name]&.ancestors&.size || 0) }.each do |name|
-        own = classes[name]
-        below = own ? exact.sum { |other, n| classes[other]&.<(own) ? n : 0 } : 0
+      names.sort_by { |name| -(@classes[name]&.ancestors&.size || 0) }.each do |name|
+        own = @classes[name]
+        below = own ? exact.sum { |other, n| @classes[other]&.<(own) ? n : 0 } : 0
         exact[name] = with_subtypes[name] - below
       end
-      exact.select { |_, n| n.positive? }
+      exact
     end
 
     def schema_class(name)
       mod = @model.schema_module
       mod&.const_defined?(name, false) ? mod.const_get(name, false) : nil
-    end
-
-    # Products with and without a representation, in all and by type.
-    def product_census
-      by_type = Hash.new { |h, k| h[k] = { "with_shape" => 0, "without_shape" => 0 } }
-      @model.design.find_objects("IfcProduct").each do |p|
-        next unless p
-
-        shaped = p.respond_to?(:representation) ? !p.representation.nil? : false
-        by_type[p.type][shaped ? "with_shape" : "without_shape"] += 1
-      end
-      {
-        "with_shape" => by_type.values.sum { |v| v["with_shape"] },
-        "without_shape" => by_type.values.sum { |v| v["without_shape"] },
-        "by_type" => by_type.sort.to_h
-      }
     end
 
     def clean(value)

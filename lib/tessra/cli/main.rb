@@ -195,6 +195,10 @@ module TessraCLI
       ->(total) { Progress.new(total, label: label, io: @err) }
     end
 
+    def result(line, opts)
+      @out.puts line unless opts[:quiet]
+    end
+
     def warn_lines(opts, lines)
       lines.each { |l| @err.puts l } unless opts[:quiet]
     end
@@ -228,7 +232,7 @@ module TessraCLI
                                          progress: progress_for("properties", opts))
         files.write(opts[:output], File.extname(opts[:output]).casecmp?(".json") ? table.to_json : table.to_csv)
         warn_lines(opts, model.damage_lines)
-        @out.puts "wrote #{opts[:output]}: #{table.rows.size} elements, #{table.columns.size} columns"
+        result("wrote #{opts[:output]}: #{table.rows.size} elements, #{table.columns.size} columns", opts)
       end
     end
 
@@ -239,7 +243,7 @@ module TessraCLI
         export = Export.new(model, opts, mesh_source(model, opts), progress: progress_for("export", opts))
         result = export.write(files)
         warn_lines(opts, model.damage_lines + export.summary_lines)
-        @out.puts result
+        result(result, opts)
       end
     end
 
@@ -252,7 +256,7 @@ module TessraCLI
       plan = PlanCommand.new(model, opts, mesh_source(model, opts), progress: progress_for("plan", opts))
       result = plan.write(->(paths, &block) { SafeOutput.write(*paths, &block) })
       warn_lines(opts, model.damage_lines + plan.summary_lines)
-      @out.puts result
+      result(result, opts)
     end
 
     def mesh_source(model, opts)
