@@ -251,6 +251,9 @@ class TestModel < Minitest::Test
     files = Dir[File.join(SHARED_SAMPLES, "*.ifc")].sort
     skip "no shared samples at #{SHARED_SAMPLES}" if files.empty?
 
+    # The IFC 2.0 sample's units come from its unit assignment.
+    ifc20 = File.join(SHARED_SAMPLES, "ifctolbd__05111002_IFCR2_Geo_Columns_1.ifc")
+    assert_equal "millimetre (0.001 metre)", info_json(ifc20)["units"]["LENGTHUNIT"] if File.exist?(ifc20)
     real = TessraCLI::KernelMeshes.available?(Tessra.new.open_design(File.expand_path(SAMPLE)))
     files.each do |file|
       name = File.basename(file)

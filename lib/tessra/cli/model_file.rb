@@ -112,8 +112,23 @@ module TessraCLI
       end
     end
 
+    # The project's unit of a kind ("LENGTHUNIT"), described. When the
+    # project does not give one (the IFC 2.0 tables do not decode
+    # IfcProject's units), the file's only IfcUnitAssignment is asked.
     def unit(unit_type)
-      Extension.guard("reading the #{unit_type}") { Units.describe_entity(@design.get_si_unit(unit_type)) }
+      Extension.guard("reading the #{unit_type}") do
+        entity = @design.get_si_unit(unit_type) || lone_assignment_unit(unit_type)
+        Units.describe_entity(entity)
+      end
+    end
+
+    def lone_assignment_unit(unit_type)
+      assignments = Extension.list(@design.find_objects("IfcUnitAssignment"))
+      return nil unless assignments.size == 1 && assignments[0].respond_to?(:units)
+
+      Extension.list(assignments[0].units).find do |u|
+        u.respond_to?(:unit_type) && u.unit_type.to_s.casecmp?(unit_type)
+      end
     end
 
     # Metres per model length unit, and a warning when the model declares

@@ -59,10 +59,10 @@ module TessraCLI
     def describe_entity(entity, depth = 0)
       return nil if entity.nil? || depth > 8
 
-      case entity.type
-      when "IfcSIUnit"
+      case entity.type.downcase # IFC 2.0 spells it IfcSiUnit
+      when "ifcsiunit"
         Unit.new(kind: :si, unit_type: entity.unit_type, name: entity.name, prefix: entity.prefix)
-      when "IfcConversionBasedUnit"
+      when "ifcconversionbasedunit"
         measure = entity.conversion_factor
         value = measure&.value_component
         base = measure && describe_entity(measure.unit_component, depth + 1)
