@@ -1,6 +1,5 @@
 # frozen_string_literal: true
 
-require "csv"
 require "json"
 require_relative "model_file"
 require_relative "spatial"
@@ -47,14 +46,17 @@ module TessraCLI
 
     # Column names after the fixed ones: "Pset.Property" and
     # "Qto.Quantity [unit]" in the order first met.
-    def columns = FIXED + @columns.values
+    def columns = FIXED + @labels
 
     def to_csv
-      keys = @columns.keys
-      CSV.generate do |csv|
-        csv << columns
-        @rows.each { |r| csv << (r.fixed + keys.map { |k| csv_value(r.values[k]) }) }
+      out = +""
+      out << csv_line(columns)
+      @rows.each do |r|
+        cells = Array.new(@labels.size, "")
+        r.values.each { |i, v| cells[i] = csv_value(v) }
+        out << csv_line(r.fixed + cells)
       end
+      out
     end
 
     def to_json(*)
@@ -70,7 +72,8 @@ module TessraCLI
 
     def grouped(row)
       h = { "properties" => {}, "quantities" => {} }
-      row.values.each do |(kind, set, name), v|
+      row.values.each do |i, v|
+        kind, set, name = @keys[i]
         (h[kind == :q ? "quantities" : "properties"][set] ||= {})[name] = v
       end
       h
@@ -82,7 +85,9 @@ module TessraCLI
       sets = relation_map("IfcRelDefinesByProperties", :relating_property_definition, :related_objects)
       type_of = relation_map("IfcRelDefinesByType", :relating_type, :related_objects)
       material_of = relation_map("IfcRelAssociatesMaterial", :relating_material, :related_objects)
-      @columns = {}
+      @column_of = {} # [kind, set, name] -> column index
+      @keys = []      # column index -> [kind, set, name]
+      @labels = []    # column index -> "Set.Name [unit]"
       @rows = []
       elements = selected_elements
       bar = progress&.call(elements.size)
@@ -92,11 +97,9 @@ module TessraCLI
         next if keep && !keep.include?(id)
 
         storey = spatial.storey_of(id)
-        type_obj = type_of[id]&.first
+        type_obj = type_of.key?(id) ? type_of[id].first : nil
         values = {}
-        type_obj&.then { |t| Extension.list(t.respond_to?(:has_property_sets) ? t.has_property_sets : nil) }&.each do |set|
-          add_set(set, values)
-        end
+        type_sets(type_obj).each { |set| add_set(set, values) }
         sets[id]&.each { |set| add_set(set, values) }
         @rows << Row.new(id, [e.global_id.to_s, e.type, e.name.to_s, storey&.name.to_s, type_obj&.name.to_s,
                           Extension.list(material_of[id]).map { |m| material_name(m) }.uniq.join("; ")], values)
@@ -104,12 +107,21 @@ module TessraCLI
       bar&.finish
     end
 
+    # The property sets of a type object, read once per type object.
+    def type_sets(type_obj)
+      return [] unless type_obj
+
+      (@type_sets ||= {})[type_obj.p21_id] ||=
+        Extension.list(type_obj.respond_to?(:has_property_sets) ? type_obj.has_property_sets : nil)
+    end
+
     def selected_elements
       found = {}
+      skipped = SKIPPED.filter_map { |t| @model.schema_module&.const_get(t, false) if @model.schema_module&.const_defined?(t, false) }
       @types.each do |type|
         @design.find_objects(type).each do |e|
           next unless e && e.respond_to?(:global_id)
-          next if SKIPPED.any? { |s| e.is_subclass_of?(s) } && !@types.include?(e.type)
+          next if skipped.any? { |k| e.is_a?(k) } && !@types.include?(e.type)
 
           found[e.p21_id] = e
         end
@@ -131,28 +143,36 @@ module TessraCLI
       map
     end
 
+    # The column of a value, by kind (:p, :q), set and name; the first unit
+    # met names it.
+    def column(kind, set_name, name, unit)
+      key = [kind, set_name, name]
+      @column_of.fetch(key) do
+        @keys << key
+        @labels << (unit ? "#{set_name}.#{name} [#{unit}]" : "#{set_name}.#{name}")
+        @column_of[key] = @keys.size - 1
+      end
+    end
+
     # Adds the values of a property set or element quantity to +values+,
-    # keyed by [kind, set name, value name] (a column of its own each).
+    # keyed by their column.
     def add_set(set, values)
       return unless set
 
-      decode_set(set).each do |kind, set_name, name, value, unit|
-        label = unit ? "#{set_name}.#{name} [#{unit}]" : "#{set_name}.#{name}"
-        @columns[[kind, set_name, name]] ||= label
-        values[[kind, set_name, name]] = value
-      end
+      decode_set(set).each { |column, value| values[column] = value }
     end
 
     def decode_set(set)
       @set_cache[set.p21_id] ||= begin
         name = set.respond_to?(:name) ? set.name.to_s : set.type
-        if set.respond_to?(:has_properties)
-          Extension.list(set.has_properties).filter_map { |p| p && property(name, p) }
-        elsif set.respond_to?(:quantities)
-          Extension.list(set.quantities).filter_map { |q| q && quantity(name, q) }
-        else
-          []
-        end
+        found = if set.respond_to?(:has_properties)
+                  Extension.list(set.has_properties).filter_map { |p| p && property(name, p) }
+                elsif set.respond_to?(:quantities)
+                  Extension.list(set.quantities).filter_map { |q| q && quantity(name, q) }
+                else
+                  []
+                end
+        found.map { |kind, set_name, value_name, value, unit| [column(kind, set_name, value_name, unit), value] }
       end
     end
 
@@ -160,7 +180,8 @@ module TessraCLI
       name = prop.name.to_s
       case prop.type
       when "IfcPropertySingleValue"
-        [:p, set_name, name, plain(prop.nominal_value), measure_unit(prop, "NominalValue")]
+        value = plain(prop.nominal_value)
+        [:p, set_name, name, value, value.is_a?(Numeric) ? measure_unit(prop, "NominalValue") : nil]
       when "IfcPropertyEnumeratedValue"
         [:p, set_name, name, Extension.list(prop.enumeration_values).map { |v| plain(v) }.join(", "), nil]
       when "IfcPropertyListValue"
@@ -219,8 +240,15 @@ module TessraCLI
     def csv_value(v)
       case v
       when Float then format("%.10g", v)
-      else v
+      when nil then ""
+      else v.to_s
       end
+    end
+
+    # One CSV record (RFC 4180): a field with a comma, a quote or a line
+    # break is quoted, its quotes doubled.
+    def csv_line(fields)
+      fields.map { |f| f.match?(/[",\r\n]/) ? "\"#{f.gsub('"', '""')}\"" : f }.join(",") << "\r\n"
     end
   end
 end

@@ -20,23 +20,27 @@ module TessraCLI
       @design = design
       @parent = {}   # id -> id of the object it belongs to
       @children = Hash.new { |h, k| h[k] = [] }
-      @nodes = {}    # id -> Node, for spatial objects (and anything with children)
+      @entities = {} # id -> Entity of spatial objects and of anything with parts
+      @nodes = {}    # id -> Node, made from @entities when asked for
       Extension.guard("reading the spatial structure") { read }
     end
 
-    # The node of instance +id+ (spatial objects and products met in the
-    # relations), or nil.
-    def node(id) = @nodes[id]
+    # The node of instance +id+ (spatial objects and the objects others
+    # belong to), made when first asked for; nil for others.
+    def node(id)
+      @nodes.fetch(id) { @entities.key?(id) ? @nodes[id] = describe(@entities[id]) : nil }
+    end
+
     def parent(id) = @parent[id]
     def children(id) = @children.key?(id) ? @children[id] : []
 
     # The storey an instance lies in (its own, or that of what it belongs
     # to), or nil.
     def storey_of(id)
+      by_id = @storeys_by_id ||= storeys.to_h { |s| [s.id, s] }
       seen = 0
       while id && seen < MAX_DEPTH
-        n = @nodes[id]
-        return n if n && n.type == "IfcBuildingStorey"
+        return by_id[id] if by_id.key?(id)
 
         id = @parent[id]
         seen += 1
@@ -46,7 +50,7 @@ module TessraCLI
 
     # The storeys, lowest first.
     def storeys
-      @nodes.values.select { |n| n.type == "IfcBuildingStorey" }.sort_by { |n| [n.elevation || 0.0, n.id] }
+      @spatial_ids.map { |id| node(id) }.select { |n| n.type == "IfcBuildingStorey" }.sort_by { |n| [n.elevation || 0.0, n.id] }
     end
 
     # The storey named +name+ (or with that GlobalId); an Error lists the
@@ -80,7 +84,7 @@ module TessraCLI
       relate_all("IfcRelVoidsElement", :relating_building_element, :related_opening_element, weak: true)
       relate_all("IfcRelFillsElement", :relating_opening_element, :related_building_element, weak: true)
       @project = each_of("IfcProject").first&.then { |p| remember(p) }
-      each_of("IfcSpatialStructureElement").each { |e| remember(e) }
+      @spatial_ids = each_of("IfcSpatialStructureElement").map { |e| remember(e).id }
     end
 
     def each_of(type)
@@ -93,30 +97,34 @@ module TessraCLI
       each_of(type).each do |rel|
         next unless rel.respond_to?(whole_reader) && rel.respond_to?(part_reader)
 
+        parts = Extension.list(rel.public_send(part_reader)).compact
+        parts.reject! { |part| @parent.key?(part.p21_id) } if weak
+        next if parts.empty?
+
         whole = rel.public_send(whole_reader)
         next unless whole
 
-        Extension.list(rel.public_send(part_reader)).each do |part|
-          next unless part
-
+        whole_id = whole.p21_id
+        @entities[whole_id] ||= whole
+        parts.each do |part|
           id = part.p21_id
-          next if weak && @parent.key?(id)
-
           @children[@parent[id]].delete(id) if @parent.key?(id)
-          @parent[id] = whole.p21_id
-          @children[whole.p21_id] << id
-          remember(whole)
+          @parent[id] = whole_id
+          @children[whole_id] << id
         end
       end
     end
 
     def remember(entity)
-      @nodes[entity.p21_id] ||= begin
-        elevation = entity.respond_to?(:elevation) ? entity.elevation : nil
-        Node.new(entity.p21_id, entity.type, entity.respond_to?(:name) ? entity.name.to_s : "",
-                 entity.respond_to?(:global_id) ? entity.global_id.to_s : "", entity,
-                 elevation.is_a?(Numeric) ? elevation.to_f : nil)
-      end
+      @entities[entity.p21_id] ||= entity
+      node(entity.p21_id)
+    end
+
+    def describe(entity)
+      elevation = entity.respond_to?(:elevation) ? entity.elevation : nil
+      Node.new(entity.p21_id, entity.type, entity.respond_to?(:name) ? entity.name.to_s : "",
+               entity.respond_to?(:global_id) ? entity.global_id.to_s : "", entity,
+               elevation.is_a?(Numeric) ? elevation.to_f : nil)
     end
   end
 end
