@@ -9,12 +9,13 @@ require "tessra/cli/transform"
 # of its triangles), and IfcColumns fail with a reason. Used by the tests
 # only.
 class FakeKernel
-  Mesh = Struct.new(:product, :positions, :normals, :indices, :colour_ranges, :bounds, :volume, :warnings,
-                    :boolean_fallbacks) do
+  Mesh = Struct.new(:product, :id, :type, :positions, :normals, :indices, :colour_ranges, :bounds, :volume,
+                    :warnings, :boolean_fallbacks) do
     def closed? = true
   end
+  ColourRange = Struct.new(:first_index, :index_count, :colour, :item_id)
   Failure = Struct.new(:type, :id, :reason)
-  Summary = Struct.new(:failures)
+  Run = Struct.new(:total, :meshed, :failures, :threads)
 
   BOX = [[0, 0, 0], [1, 0, 0], [1, 1, 0], [0, 1, 0], [0, 0, 3], [1, 0, 3], [1, 1, 3], [0, 1, 3]].freeze
   TRIS = [0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4, 1, 2, 6, 1, 6, 5, 2, 3, 7, 2, 7, 6, 3, 0, 4, 3, 4, 7].freeze
@@ -44,11 +45,11 @@ class FakeKernel
       end
       at = TessraCLI::Transform.from_trans_ary(p.get_trans_ary).apply([0.0, 0.0, 0.0]).map { |c| c * @scale }
       pts = BOX.map { |b| [b[0] + at[0] - origin[0], b[1] + at[1] - origin[1], b[2] + at[2] - origin[2]] }
-      yield Mesh.new(p, pts.flatten.pack("e*"), ([0.0, 0.0, 1.0] * 8).pack("e*"), TRIS.pack("V*"),
-                     [[0, 18, [0.8, 0.2, 0.2, 1.0], 1], [18, 18, [0.2, 0.2, 0.8, 0.5], 2]],
+      yield Mesh.new(p, p.p21_id, p.type, pts.flatten.pack("e*"), ([0.0, 0.0, 1.0] * 8).pack("e*"), TRIS.pack("V*"),
+                     [ColourRange.new(0, 18, [0.8, 0.2, 0.2, 1.0], 1), ColourRange.new(18, 18, [0.2, 0.2, 0.8, 0.5], 2)],
                      [pts.min, pts.max], 3.0, [], 0)
     end
-    Summary.new(failures)
+    Run.new(products.size, products.size - failures.size, failures, threads || 1)
   end
 
   private

@@ -8,19 +8,20 @@ module TessraCLI
   # here, so that a change in the kernel's method names touches this file
   # only.
   #
-  # What it expects of the extension:
+  # What it expects of the extension (the surface docs/kernel.md
+  # describes):
   # - Design#each_mesh(types:, exclude:, threads:, openings:, origin:,
   #   progress:) { |mesh| } yields Tessra::Mesh objects in ascending product
-  #   order and returns a run summary;
-  # - a Tessra::Mesh answers product (the Entity), positions and normals
-  #   (packed little-endian float32 Strings, metres, world coordinates, z
-  #   up, minus +origin+), indices (packed uint32 String), colour_ranges
-  #   ([first_index, index_count, [r, g, b, a], item instance number] per
-  #   item), bounds ([[xmin, ymin, zmin], [xmax, ymax, zmax]]), volume,
-  #   closed?, warnings (Strings) and boolean_fallbacks (Integer);
-  # - the run's failures are Objects answering type, id (instance number)
-  #   and reason, taken from the summary's #failures, or from
-  #   Design#mesh_failures after the run.
+  #   order and returns a run (Tessra::MeshRun) whose #failures are the
+  #   products that could not be meshed, each answering type, id (instance
+  #   number) and reason; progress is called with (done, total);
+  # - a Tessra::Mesh answers product (the Entity), id, type, positions and
+  #   normals (packed little-endian float32 Strings, metres, world
+  #   coordinates, z up, minus +origin+), indices (packed uint32 String),
+  #   colour_ranges (per item: first_index, index_count, colour
+  #   [r, g, b, a], item_id — Structs, or Arrays in that order), bounds
+  #   ([[xmin, ymin, zmin], [xmax, ymax, zmax]]), volume, closed?, warnings
+  #   (Strings) and boolean_fallbacks (Integer).
   class KernelMeshes
     # One product's mesh, as the rest of the command sees it.
     Record = Struct.new(:product, :id, :type, :positions, :normals, :indices, :ranges, :bounds, :volume,
@@ -79,12 +80,18 @@ module TessraCLI
     def to_record(mesh)
       product = mesh.product
       Record.new(
-        product: product, id: product.p21_id, type: product.type,
+        product: product, id: mesh.respond_to?(:id) ? mesh.id : product.p21_id,
+        type: mesh.respond_to?(:type) ? mesh.type : product.type,
         positions: mesh.positions.b, normals: mesh.normals.b, indices: mesh.indices.b,
-        ranges: mesh.colour_ranges.map { |first, count, rgba, item| Range.new(first, count, rgba.map(&:to_f), item) },
+        ranges: mesh.colour_ranges.map { |r| range(r) },
         bounds: mesh.bounds, volume: mesh.volume.to_f, closed: mesh.closed?,
         warnings: Array(mesh.warnings).map(&:to_s), boolean_fallbacks: mesh.boolean_fallbacks.to_i
       )
+    end
+
+    def range(r)
+      first, count, rgba, item = r.respond_to?(:first_index) ? [r.first_index, r.index_count, r.colour, r.item_id] : r
+      Range.new(first.to_i, count.to_i, rgba.map(&:to_f), item)
     end
 
     def read_failures(summary)

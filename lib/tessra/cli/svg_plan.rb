@@ -15,6 +15,7 @@ module TessraCLI
     GAP = 60.0
     HEAD = 34.0
     THIN = %w[IfcSlab IfcRoof IfcCovering IfcStair IfcStairFlight IfcFurnishingElement].freeze
+    OPENING_FILLERS = %w[IfcDoor IfcWindow].freeze
 
     # A panel: title, and items of {type:, title:, cut: loops, below: segments}.
     Panel = Struct.new(:title, :items)
@@ -79,7 +80,7 @@ module TessraCLI
       end
       out << "</g>"
       out << %(<g class="cut" stroke-linejoin="round" fill-rule="evenodd">)
-      panel.items.sort_by { |i| THIN.include?(i[:type]) ? 0 : 1 }.each do |item|
+      panel.items.sort_by { |i| layer(i[:type]) }.each do |item|
         next if item[:cut].empty?
 
         d = item[:cut].map { |lp| "M#{lp.map { |p| to_px.(*p) }.join(' L')}#{lp.size > 2 ? ' Z' : ''}" }.join(" ")
@@ -110,6 +111,13 @@ module TessraCLI
        %(<path d="M0 -24 L8 12 L0 6 L-8 12 Z" fill="#222"/>),
        %(<text x="0" y="-28" font-size="13" text-anchor="middle">N</text>),
        "</g>"]
+    end
+
+    # Thin-drawn kinds first, doors and windows last (over their walls).
+    def layer(type)
+      return 0 if THIN.include?(type)
+
+      OPENING_FILLERS.include?(type) ? 2 : 1
     end
 
     def text(x, y, content, size, bold: false)
