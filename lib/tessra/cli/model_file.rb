@@ -9,7 +9,6 @@ module TessraCLI
   # (an archive, ifcXML) get a message of their own. Whether a file is a
   # STEP file, and which schema it names, is the reader's to say.
   module FileCheck
-    SCHEMAS = %w[IFC2X3 IFC2X2_FINAL IFC2X_FINAL IFC20_LONGFORM].freeze
     HEAD_BYTES = 512
 
     module_function
@@ -26,6 +25,9 @@ module TessraCLI
       kind = foreign_kind(head)
       raise Error, "#{path}: not an IFC file (#{kind})" if kind
     end
+
+    # The schemas the loaded extension serves (one schema module each).
+    def schemas = Object.constants.grep(/\ASCHEMA_/).map { |c| c.to_s.delete_prefix("SCHEMA_").upcase }
 
     # A short description of what the file is when it is plainly not a
     # STEP file, or nil.
@@ -49,7 +51,7 @@ module TessraCLI
       FileCheck.check(path)
       Extension.load!
       design = Extension.guard("#{path}: cannot open the model") { Tessra.new.open_design(File.expand_path(path)) }
-      raise Error, "#{path}: unsupported schema (Tessra reads #{FileCheck::SCHEMAS.join(', ')})" unless design
+      raise Error, "#{path}: unsupported schema (Tessra reads #{FileCheck.schemas.join(', ')})" unless design
 
       new(path, design, design.schema_name)
     end
