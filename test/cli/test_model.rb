@@ -6,6 +6,7 @@ require "json"
 require "open3"
 require "rbconfig"
 require "rexml/document"
+require "tessra/cli/spatial"
 
 # The command on real models through the extension, with the meshes of
 # the fake kernel (boxes at the products' placements) where the geometry
@@ -116,6 +117,19 @@ class TestModel < Minitest::Test
     assert_equal 6, windows.size
     assert_operator windows.map { |n| n["mesh"] }.uniq.size, :<, windows.size, "no instancing"
     assert windows.all? { |n| n["mesh"] == windows.first["mesh"] ? true : n["matrix"].nil? }
+  end
+
+  # A door that no storey contains lies in the storey of the wall whose
+  # opening it fills.
+  def test_an_uncontained_door_belongs_to_its_walls_storey
+    skip_unless_extension
+    path = tmp_path("loose-door.ifc")
+    File.write(path, File.read(SAMPLE).sub("(#102,#134,", "(#102,"))
+    spatial = TessraCLI::Spatial.new(TessraCLI::ModelFile.open(path).design)
+    opening = spatial.parent(134)
+    assert_equal "IfcOpeningElement", spatial.node(opening).type
+    assert_equal "IfcWallStandardCase", spatial.node(spatial.parent(opening)).type
+    assert_equal "Erdgeschoss", spatial.storey_of(134).name
   end
 
   def test_export_options_reach_the_kernel_and_the_file

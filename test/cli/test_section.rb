@@ -42,14 +42,9 @@ class TestSection < Minitest::Test
     assert_empty TessraCLI::Section.outline_below(pos, idx, 0.1), "a face above the cut was drawn"
   end
 
-  Product = Struct.new(:representation)
-  Shape = Struct.new(:representations)
-  Rep = Struct.new(:representation_identifier, :items)
-  Item = Struct.new(:type, :mapping_source)
-  Source = Struct.new(:p21_id)
-
   def mapped(id, positions, indices: nil)
-    r = box_record([0, 0, 0], [1, 1, 1], id: id, product: Product.new(Shape.new([Rep.new("Body", [Item.new("IfcMappedItem", Source.new(7))])])))
+    r = box_record([0, 0, 0], [1, 1, 1], id: id, ranges: [[0, 36, [0.5, 0.5, 0.5, 1.0]]])
+    r.ranges.each { |x| x.item_id = 64 }
     r.positions = positions.flatten.pack("e*")
     r.indices = indices.pack("V*") if indices
     r
@@ -63,7 +58,9 @@ class TestSection < Minitest::Test
     b = mapped(2, turned)
     c = mapped(3, stretched)
     d = mapped(4, turned, indices: FakeKernel::TRIS.reverse)
-    inst = TessraCLI::Instancing.new([a, b, c, d])
+    own = box_record([0, 0, 0], [1, 2, 3], id: 5) # the same shape from items of its own
+    own.ranges.each { |x| x.item_id = 65 }
+    inst = TessraCLI::Instancing.new([a, b, c, d, own])
     proto, matrix = inst.placement(b)
     assert_same a, proto
     m = matrix
@@ -75,5 +72,6 @@ class TestSection < Minitest::Test
     assert_equal [c, nil], inst.placement(c), "a non-uniform scale is not a glTF TRS matrix"
     assert_equal [d, nil], inst.placement(d), "different triangles shared a mesh"
     assert_equal [a, nil], inst.placement(a)
+    assert_equal [own, nil], inst.placement(own)
   end
 end

@@ -51,13 +51,13 @@ class TestViewers < Minitest::Test
   def test_written_glb_passes_the_validator
     path = tmp_path("boxes.glb")
     w = TessraCLI::GlbWriter.new(model_name: "boxes")
-    wall = w.add_mesh("wall", box_record([0, 0, 0], [4, 0.3, 2.8], ranges: [[0, 18, [1, 0, 0, 1]], [18, 18, [0, 0, 1, 0.3]]]))
+    wall = w.add_mesh(box_record([0, 0, 0], [4, 0.3, 2.8], ranges: [[0, 18, [1, 0, 0, 1]], [18, 18, [0, 0, 1, 0.3]]]))
     big = box_record([0, 0, 0], [1, 1, 1])
     big.positions = Array.new(70_000) { |i| [i * 0.001, (i % 7) * 0.1, 0.0] }.flatten.pack("e*")
     big.normals = ([0.0, 0.0, 1.0] * 70_000).pack("e*")
     big.indices = Array.new(69_998) { |i| [i, i + 1, i + 2] }.flatten.pack("V*")
     big.ranges = []
-    slab = w.add_mesh("slab", big)
+    slab = w.add_mesh(big)
     tree = [{ name: "storey", extras: { "name" => "EG" },
               children: [{ name: "wall", mesh: wall },
                          { name: "copy", mesh: wall, matrix: [0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 5, 5, 0, 1] }] },

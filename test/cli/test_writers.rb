@@ -15,8 +15,8 @@ class TestWriters < Minitest::Test
   def test_glb_nodes_meshes_and_materials
     w = TessraCLI::GlbWriter.new(model_name: "Test ÄÖÜ", generator: "test")
     two_colours = [[0, 18, [1.0, 0.0, 0.0, 1.0]], [18, 18, [0.0, 0.0, 1.0, 0.4]]]
-    wall = w.add_mesh("w", box_record([500_000.0, 6_000_000.0, 10], [500_004.25, 6_000_000.3, 12.8], ranges: two_colours))
-    slab = w.add_mesh("s", box_record([0, 0, -0.2], [5, 5, 0]))
+    wall = w.add_mesh(box_record([500_000.0, 6_000_000.0, 10], [500_004.25, 6_000_000.3, 12.8], ranges: two_colours))
+    slab = w.add_mesh(box_record([0, 0, -0.2], [5, 5, 0]))
     tree = [{ name: "storey", extras: { "ifcType" => "IfcBuildingStorey" },
               children: [{ name: "wall", mesh: wall, extras: { "globalId" => "g1" } },
                          { name: "copy", mesh: wall, matrix: [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 5, 0, 0, 1] }] },
@@ -52,17 +52,16 @@ class TestWriters < Minitest::Test
     refute g.nodes[0].key?("children"), "an empty children list is invalid glTF"
   end
 
-  def test_glb_indices_grow_to_32_bits
+  # A colour's ranges are joined into one primitive; a range that runs past
+  # the indices is cut at their end.
+  def test_glb_colour_ranges_are_joined_and_bounded
     w = TessraCLI::GlbWriter.new
-    r = box_record([0, 0, 0], [1, 1, 1])
-    r.positions = ([0.0] * 3 * 70_000).pack("e*")
-    r.normals = r.positions
-    r.indices = [0, 1, 69_999].pack("V*")
-    r.ranges = []
-    g = glb([{ name: "big", mesh: w.add_mesh("big", r) }], w)
-    prim = g.json["meshes"][0]["primitives"][0]
-    assert_equal 5125, g.json["accessors"][prim["indices"]]["componentType"]
-    assert_equal [0, 1, 69_999], g.accessor(prim["indices"])
+    red = [1.0, 0.0, 0.0, 1.0]
+    r = box_record([0, 0, 0], [1, 1, 1], ranges: [[0, 12, red], [12, 1000, [0.0, 0.0, 1.0, 1.0]], [30, 6, red]])
+    g = glb([{ name: "box", mesh: w.add_mesh(r) }], w)
+    prims = g.json["meshes"][0]["primitives"]
+    all = r.indices.unpack("V*")
+    assert_equal [all[0, 12] + all[30, 6], all[12, 24]], prims.map { |p| g.accessor(p["indices"]) }
   end
 
   def test_obj_quotes_the_material_library_and_keeps_colours_and_axes

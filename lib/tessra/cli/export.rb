@@ -123,7 +123,7 @@ module TessraCLI
       mesh_of = {}
       leaves = @records.map do |r|
         proto, matrix = shared.placement(r)
-        mesh_of[proto.id] ||= writer.add_mesh(label(r), proto)
+        mesh_of[proto.id] ||= writer.add_mesh(proto)
         extras = element_extras(r)
         extras.merge!(props[r.id] || {}) if props
         { id: r.id, name: label(r), mesh: mesh_of[proto.id], matrix: matrix, extras: extras }

@@ -14,7 +14,6 @@ module TessraCLI
     JSON_CHUNK = 0x4E4F534A # "JSON"
     BIN_CHUNK = 0x004E4942  # "BIN\0"
     FLOAT = 5126
-    UNSIGNED_SHORT = 5123
     UNSIGNED_INT = 5125
     ARRAY_BUFFER = 34_962
     ELEMENT_ARRAY_BUFFER = 34_963
@@ -27,9 +26,12 @@ module TessraCLI
     def initialize(model_name: "IFC model", generator: "tessra")
       @model_name = model_name
       @generator = generator
-      @bin = []
-      @bin_size = 0
-      @buffer_views = []
+      # Two buffer views: every mesh's positions and normals, then every
+      # index; accessors point into them by offset.
+      @vertex_data = []
+      @vertex_size = 0
+      @index_data = []
+      @index_size = 0
       @accessors = []
       @meshes = []
       @materials = []
@@ -39,25 +41,23 @@ module TessraCLI
     end
 
     # Adds a mesh (a KernelMeshes::Record's data) and answers its index.
-    def add_mesh(name, record)
-      positions = record.positions.unpack("e*")
-      count = positions.size / 3
-      min = [0, 1, 2].map { |i| (i...positions.size).step(3).map { |k| positions[k] }.min }
-      max = [0, 1, 2].map { |i| (i...positions.size).step(3).map { |k| positions[k] }.max }
-      position = accessor(view(record.positions, ARRAY_BUFFER), FLOAT, count, "VEC3", min: min, max: max)
-      normal = accessor(view(record.normals, ARRAY_BUFFER), FLOAT, count, "VEC3")
-      indices = record.indices.unpack("V*")
-      primitives = by_colour(record, indices.size).map do |rgba, spans|
-        part = spans.flat_map { |first, n| indices[first, n] }
-        small = count <= 0xFFFF
-        acc = accessor(view(part.pack(small ? "v*" : "V*"), ELEMENT_ARRAY_BUFFER), small ? UNSIGNED_SHORT : UNSIGNED_INT,
-                       part.size, "SCALAR")
+    def add_mesh(record)
+      columns = record.positions.unpack("e*").each_slice(3).to_a.transpose
+      count = record.vertex_count
+      position = accessor(0, vertices(record.positions), FLOAT, count, "VEC3", min: columns.map(&:min), max: columns.map(&:max))
+      normal = accessor(0, vertices(record.normals), FLOAT, count, "VEC3")
+      # The kernel's uint32 indices go in as they are, a colour's ranges
+      # cut out of the packed String.
+      index_count = record.indices.bytesize / 4
+      primitives = by_colour(record, index_count).map do |rgba, spans|
+        part = spans.map { |first, n| record.indices.byteslice(first * 4, n * 4) }.join
+        acc = accessor(1, indices(part), UNSIGNED_INT, part.bytesize / 4, "SCALAR")
         { "attributes" => { "POSITION" => position, "NORMAL" => normal }, "indices" => acc,
           "material" => material(rgba, record.closed), "mode" => 4 }
       end
-      @meshes << { "name" => name, "primitives" => primitives }
+      @meshes << { "primitives" => primitives }
       @mesh_count += 1
-      @triangle_count += indices.size / 3
+      @triangle_count += index_count / 3
       @meshes.size - 1
     end
 
@@ -66,7 +66,7 @@ module TessraCLI
     def to_glb(nodes, root_extras: {}, translation: nil)
       json = JSON.generate(document(nodes, root_extras, translation)).b
       json << " " * ((4 - json.bytesize % 4) % 4)
-      bin = @bin.join.b
+      bin = (@vertex_data + @index_data).join.b
       total = 12 + 8 + json.bytesize + (bin.empty? ? 0 : 8 + bin.bytesize)
       raise Error, "the model is too large for one .glb file (#{total} bytes)" if total > MAX_BYTES
 
@@ -96,7 +96,13 @@ module TessraCLI
       return doc if @meshes.empty?
 
       doc.merge("meshes" => @meshes, "materials" => @materials, "accessors" => @accessors,
-                "bufferViews" => @buffer_views, "buffers" => [{ "byteLength" => @bin_size }])
+                "bufferViews" => [
+                  { "buffer" => 0, "byteOffset" => 0, "byteLength" => @vertex_size, "byteStride" => 12,
+                    "target" => ARRAY_BUFFER },
+                  { "buffer" => 0, "byteOffset" => @vertex_size, "byteLength" => @index_size,
+                    "target" => ELEMENT_ARRAY_BUFFER }
+                ],
+                "buffers" => [{ "byteLength" => @vertex_size + @index_size }])
     end
 
     def add_node(node, nodes)
@@ -127,18 +133,22 @@ module TessraCLI
       groups.empty? ? [[[0.7, 0.7, 0.7, 1.0], [[0, index_count - index_count % 3]]]] : groups.to_a
     end
 
-    # Appends bytes as a buffer view aligned to 4 bytes; returns its index.
-    def view(bytes, target)
-      @buffer_views << { "buffer" => 0, "byteOffset" => @bin_size, "byteLength" => bytes.bytesize, "target" => target }
-      pad = (4 - bytes.bytesize % 4) % 4
-      @bin << bytes
-      @bin << ("\0" * pad) if pad.positive?
-      @bin_size += bytes.bytesize + pad
-      @buffer_views.size - 1
+    # Appends float32 vertex data (a multiple of 4 bytes); answers its
+    # offset in the vertex view.
+    def vertices(bytes)
+      @vertex_data << bytes
+      (@vertex_size += bytes.bytesize) - bytes.bytesize
     end
 
-    def accessor(view, component_type, count, type, min: nil, max: nil)
-      a = { "bufferView" => view, "componentType" => component_type, "count" => count, "type" => type }
+    # Appends uint32 indices; answers their offset in the index view.
+    def indices(bytes)
+      @index_data << bytes
+      (@index_size += bytes.bytesize) - bytes.bytesize
+    end
+
+    def accessor(view, offset, component_type, count, type, min: nil, max: nil)
+      a = { "bufferView" => view, "byteOffset" => offset, "componentType" => component_type, "count" => count,
+            "type" => type }
       a["min"] = min if min
       a["max"] = max if max
       @accessors << a

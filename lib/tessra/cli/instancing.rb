@@ -1,29 +1,28 @@
 # frozen_string_literal: true
 
-require_relative "model_file"
-
 module TessraCLI
   # Finds products that show the same mapped representation, so that their
   # meshes can be stored once. The kernel delivers every product's mesh in
-  # world coordinates; two products are candidates when their body
-  # representations consist of IfcMappedItems of the same representation
-  # maps (read through the public API), and a candidate shares its
-  # prototype's mesh only when its triangles are the prototype's carried by
-  # one rotation (or mirror), uniform scale and translation: the indices and
-  # colours are the same and every vertex lands within a tenth of a
-  # millimetre. Anything else (an opening cut into one copy, a non-uniform
-  # scale) keeps its own mesh.
+  # world coordinates, with the instance number of the representation item
+  # each run of triangles comes from; for a mapped item that is the item
+  # inside the representation map, which every product mapping it shares.
+  # Products whose triangles come from the same items are candidates, and a
+  # candidate shares its prototype's mesh only when its triangles are the
+  # prototype's carried by one rotation (or mirror), uniform scale and
+  # translation: the indices and colours are the same and every vertex
+  # lands within a tenth of a millimetre. Anything else (an opening cut
+  # into one copy, a non-uniform scale) keeps its own mesh.
   class Instancing
     TOLERANCE = 1e-4
 
     def initialize(records)
-      @groups = Hash.new { |h, k| h[k] = [] }
+      groups = Hash.new { |h, k| h[k] = [] }
       records.each do |r|
-        key = mapping_key(r.product)
-        @groups[key] << r if key
+        items = r.ranges.map(&:item_id)
+        groups[items] << r unless items.empty? || items.any? { |i| i.nil? || i.to_i <= 0 }
       end
       @matrices = {}
-      @groups.each_value { |list| match(list) if list.size > 1 }
+      groups.each_value { |list| match(list) if list.size > 1 }
     end
 
     # The record whose mesh +record+ shows, and the column-major 4x4 matrix
@@ -31,27 +30,6 @@ module TessraCLI
     def placement(record) = @matrices.fetch(record.id, [record, nil])
 
     private
-
-    def mapping_key(product)
-      return nil unless product.respond_to?(:representation)
-
-      shape = product.representation
-      return nil unless shape
-
-      sources = []
-      Extension.list(shape.representations).each do |rep|
-        next unless rep && rep.representation_identifier.to_s.casecmp?("Body")
-
-        Extension.list(rep.items).each do |item|
-          return nil unless item&.type == "IfcMappedItem"
-
-          sources << item.mapping_source&.p21_id
-        end
-      end
-      sources.empty? || sources.include?(nil) ? nil : sources
-    rescue StandardError
-      nil
-    end
 
     def match(list)
       prototypes = []

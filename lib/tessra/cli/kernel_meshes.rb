@@ -19,7 +19,10 @@ module TessraCLI
   #   normals (packed little-endian float32 Strings, metres, world
   #   coordinates, z up, minus +origin+), indices (packed uint32 String),
   #   colour_ranges (per item: first_index, index_count, colour
-  #   [r, g, b, a], item_id — Structs, or Arrays in that order), bounds
+  #   [r, g, b, a], item_id — Structs, or Arrays in that order; item_id
+  #   is the representation item the triangles come from, for a mapped
+  #   item the item inside the representation map, so that products
+  #   mapping one representation show the same ids), bounds
   #   ([[xmin, ymin, zmin], [xmax, ymax, zmax]]), volume, closed?, warnings
   #   (Strings) and boolean_fallbacks (Integer).
   class KernelMeshes

@@ -8,8 +8,9 @@ module TessraCLI
   # The spatial structure of a model, read once through the public API:
   # which object each product belongs to (IfcRelAggregates: a building to
   # its site, a slab to its roof; IfcRelContainedInSpatialStructure: a wall
-  # to its storey; IfcRelFillsElement and IfcRelVoidsElement: a door to the
-  # wall its opening cuts), keyed by instance number.
+  # to its storey; for a door that nothing contains, IfcRelFillsElement and
+  # IfcRelVoidsElement: the wall its opening cuts), keyed by instance
+  # number.
   class Spatial
     Node = Struct.new(:id, :type, :name, :global_id, :entity, :elevation)
     MAX_DEPTH = 64
@@ -79,10 +80,7 @@ module TessraCLI
     def read
       relate_all("IfcRelAggregates", :relating_object, :related_objects)
       relate_all("IfcRelContainedInSpatialStructure", :relating_structure, :related_elements)
-      # A door or window belongs to the opening it fills, the opening to the
-      # element it cuts; these never override a direct containment.
-      relate_all("IfcRelVoidsElement", :relating_building_element, :related_opening_element, weak: true)
-      relate_all("IfcRelFillsElement", :relating_opening_element, :related_building_element, weak: true)
+      relate_fillings
       @project = each_of("IfcProject").first&.then { |p| remember(p) }
       @spatial_ids = each_of("IfcSpatialStructureElement").map { |e| remember(e).id }
     end
@@ -93,26 +91,44 @@ module TessraCLI
       list
     end
 
-    def relate_all(type, whole_reader, part_reader, weak: false)
+    def relate_all(type, whole_reader, part_reader)
       each_of(type).each do |rel|
         next unless rel.respond_to?(whole_reader) && rel.respond_to?(part_reader)
-
-        parts = Extension.list(rel.public_send(part_reader)).compact
-        parts.reject! { |part| @parent.key?(part.p21_id) } if weak
-        next if parts.empty?
 
         whole = rel.public_send(whole_reader)
         next unless whole
 
-        whole_id = whole.p21_id
-        @entities[whole_id] ||= whole
-        parts.each do |part|
-          id = part.p21_id
-          @children[@parent[id]].delete(id) if @parent.key?(id)
-          @parent[id] = whole_id
-          @children[whole_id] << id
-        end
+        Extension.list(rel.public_send(part_reader)).each { |part| link(part, whole) if part }
       end
+    end
+
+    # A door or window that no spatial object contains belongs to the
+    # opening it fills, and the opening to the element it cuts
+    # (IfcRelFillsElement, IfcRelVoidsElement); only those openings are
+    # looked up.
+    def relate_fillings
+      each_of("IfcRelFillsElement").each do |rel|
+        filler = rel.related_building_element
+        next if filler.nil? || @parent.key?(filler.p21_id)
+
+        opening = rel.relating_opening_element
+        next unless opening
+
+        link(filler, opening)
+        next if @parent.key?(opening.p21_id)
+
+        voids = Extension.list(opening.get_inverse("IfcRelVoidsElement", "RelatedOpeningElement")).compact.first
+        link(opening, voids.relating_building_element) if voids&.relating_building_element
+      end
+    end
+
+    def link(part, whole)
+      id = part.p21_id
+      whole_id = whole.p21_id
+      @entities[whole_id] ||= whole
+      @children[@parent[id]].delete(id) if @parent.key?(id)
+      @parent[id] = whole_id
+      @children[whole_id] << id
     end
 
     def remember(entity)
