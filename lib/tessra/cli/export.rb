@@ -129,7 +129,7 @@ module TessraCLI
         { id: r.id, name: label(r), mesh: mesh_of[proto.id], matrix: matrix, extras: extras }
       end
       tree = SceneTree.new(@spatial, leaves).nodes
-      files.write(path, writer.to_glb(tree, root_extras: root_extras, translation: @opts[:center] ? nil : @origin))
+      writer.write(tree, files.sink(path), root_extras: root_extras, translation: @opts[:center] ? nil : @origin)
       [writer.mesh_count, writer.triangle_count]
     end
 

@@ -1,6 +1,7 @@
 # frozen_string_literal: true
 
 require "json"
+require_relative "errors"
 
 module TessraCLI
   # Writes binary glTF 2.0 (.glb): a 12-byte header, a JSON chunk and one
@@ -55,26 +56,39 @@ module TessraCLI
         { "attributes" => { "POSITION" => position, "NORMAL" => normal }, "indices" => acc,
           "material" => material(rgba, record.closed), "mode" => 4 }
       end
-      @meshes << { "primitives" => primitives }
+      # Meshes and accessors are kept as their JSON text: far fewer objects
+      # than Hashes for models with many products.
+      @meshes << JSON.generate({ "primitives" => primitives })
       @mesh_count += 1
       @triangle_count += index_count / 3
       @meshes.size - 1
     end
 
-    # The file's bytes for the node tree +tree+ (SceneTree#nodes form:
-    # Hashes with name, children, mesh, matrix, extras).
-    def to_glb(nodes, root_extras: {}, translation: nil)
-      json = JSON.generate(document(nodes, root_extras, translation)).b
+    # The file's bytes for the node tree +tree+ (Hashes with name,
+    # children, mesh, matrix, extras), handed to +sink+ piece by piece
+    # (the binary chunk is not copied into one String); answers the sink.
+    def write(tree, sink = +"".b, root_extras: {}, translation: nil)
+      json = JSON.generate(document(tree, root_extras, translation)).b
+      unless @meshes.empty?
+        json.chomp!("}")
+        json << ',"meshes":[' << @meshes.join(",") << '],"accessors":[' << @accessors.join(",") << "]}"
+      end
       json << " " * ((4 - json.bytesize % 4) % 4)
-      bin = (@vertex_data + @index_data).join.b
-      total = 12 + 8 + json.bytesize + (bin.empty? ? 0 : 8 + bin.bytesize)
+      bin_size = @vertex_size + @index_size
+      total = 12 + 8 + json.bytesize + (bin_size.zero? ? 0 : 8 + bin_size)
       raise Error, "the model is too large for one .glb file (#{total} bytes)" if total > MAX_BYTES
 
-      out = [MAGIC, 2, total].pack("V3")
-      out << [json.bytesize, JSON_CHUNK].pack("V2") << json
-      out << [bin.bytesize, BIN_CHUNK].pack("V2") << bin unless bin.empty?
-      out
+      sink << ([MAGIC, 2, total].pack("V3") << [json.bytesize, JSON_CHUNK].pack("V2"))
+      sink << json
+      return sink if bin_size.zero?
+
+      sink << [bin_size, BIN_CHUNK].pack("V2")
+      @vertex_data.each { |bytes| sink << bytes }
+      @index_data.each { |bytes| sink << bytes }
+      sink
     end
+
+    def to_glb(tree, **opts) = write(tree, **opts)
 
     private
 
@@ -95,7 +109,7 @@ module TessraCLI
       }
       return doc if @meshes.empty?
 
-      doc.merge("meshes" => @meshes, "materials" => @materials, "accessors" => @accessors,
+      doc.merge("materials" => @materials,
                 "bufferViews" => [
                   { "buffer" => 0, "byteOffset" => 0, "byteLength" => @vertex_size, "byteStride" => 12,
                     "target" => ARRAY_BUFFER },
@@ -151,7 +165,7 @@ module TessraCLI
             "type" => type }
       a["min"] = min if min
       a["max"] = max if max
-      @accessors << a
+      @accessors << JSON.generate(a)
       @accessors.size - 1
     end
 

@@ -65,6 +65,12 @@ module TessraCLI
       guard(path) { @ios.fetch(path).write(bytes) }
     end
 
+    # An object that writes what is appended to it (<<) to +path+.
+    def sink(path)
+      out = self
+      Object.new.tap { |o| o.define_singleton_method(:<<) { |bytes| out.write(path, bytes) && o } }
+    end
+
     # Closes and renames every temporary file over its target, the last
     # path first (a companion such as OBJ's material library goes before the
     # file that names it).
