@@ -224,27 +224,30 @@ module TessraCLI
       @out.write(opts[:json] ? Info.render_json(info) : Info.render_text(info, top: opts[:top]))
     end
 
+    # The result line is printed once the files are in place.
     def run_props(opts)
       require_relative "props"
-      safe_output(opts) do |files|
+      line = safe_output(opts) do |files|
         model = open_model(opts)
         table = PropertyTable.new(model, types: opts[:types], storey: opts[:storey],
                                          progress: progress_for("properties", opts))
         files.write(opts[:output], File.extname(opts[:output]).casecmp?(".json") ? table.to_json : table.to_csv)
         warn_lines(opts, model.damage_lines)
-        result("wrote #{opts[:output]}: #{table.rows.size} elements, #{table.columns.size} columns", opts)
+        "wrote #{opts[:output]}: #{table.rows.size} elements, #{table.columns.size} columns"
       end
+      result(line, opts)
     end
 
     def run_export(opts)
       require_relative "export"
-      safe_output(opts) do |files|
+      line = safe_output(opts) do |files|
         model = open_model(opts)
         export = Export.new(model, opts, mesh_source(model, opts), progress: progress_for("export", opts))
-        result = export.write(files)
+        written = export.write(files)
         warn_lines(opts, model.damage_lines + export.summary_lines)
-        result(result, opts)
+        written
       end
+      result(line, opts)
     end
 
     def run_plan(opts)
@@ -254,9 +257,9 @@ module TessraCLI
       SafeOutput.new(opts[:output]).discard
       model = open_model(opts)
       plan = PlanCommand.new(model, opts, mesh_source(model, opts), progress: progress_for("plan", opts))
-      result = plan.write(->(paths, &block) { SafeOutput.write(*paths, &block) })
+      line = plan.write(->(paths, &block) { SafeOutput.write(*paths, &block) })
       warn_lines(opts, model.damage_lines + plan.summary_lines)
-      result(result, opts)
+      result(line, opts)
     end
 
     def mesh_source(model, opts)
