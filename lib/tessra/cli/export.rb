@@ -12,7 +12,6 @@ module TessraCLI
   # account the command prints afterwards.
   class Export
     OUTSIDE = "Elements outside the spatial structure"
-    LISTED = 20
 
     def initialize(model, opts, source, progress: nil)
       @model = model
@@ -43,18 +42,7 @@ module TessraCLI
     def summary_lines
       lines = []
       lines << "warning: the model declares no length unit; metres assumed" if @no_unit
-      failures = @meshes&.failures.to_a
-      unless failures.empty?
-        lines << "products the kernel could not mesh: #{failures.size}"
-        failures.group_by { |f| [f.type, f.reason] }.sort_by { |_, l| -l.size }.first(LISTED).each do |(type, reason), l|
-          ids = l.first(5).map { |f| "##{f.id}" }.join(" ")
-          lines << "  #{l.size} × #{type}: #{reason} (#{ids}#{l.size > 5 ? ' …' : ''})"
-        end
-      end
-      fallbacks = @meshes ? @meshes.boolean_fallbacks : 0
-      lines << "boolean operations that fell back (shape approximated): #{fallbacks}" if fallbacks.positive?
-      warned = @records.sum { |r| r.warnings.size }
-      lines << "products with warnings: #{@records.count { |r| !r.warnings.empty? }} (#{warned} warnings)" if warned.positive?
+      lines.concat(@meshes.summary_lines(@records)) if @meshes
       lines
     end
 

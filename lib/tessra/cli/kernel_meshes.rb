@@ -52,6 +52,27 @@ module TessraCLI
 
     def self.available?(design) = design.respond_to?(:each_mesh)
 
+    LISTED = 20
+
+    # The run's account for standard error: the products that could not be
+    # meshed, grouped by type and reason with their first instance numbers,
+    # the boolean operations that fell back, and the products with warnings
+    # among +records+.
+    def summary_lines(records)
+      lines = []
+      unless @failures.empty?
+        lines << "products the kernel could not mesh: #{@failures.size}"
+        @failures.group_by { |f| [f.type, f.reason] }.sort_by { |_, l| -l.size }.first(LISTED).each do |(type, reason), l|
+          ids = l.first(5).map { |f| "##{f.id}" }.join(" ")
+          lines << "  #{l.size} × #{type}: #{reason} (#{ids}#{l.size > 5 ? ' …' : ''})"
+        end
+      end
+      lines << "boolean operations that fell back (shape approximated): #{@boolean_fallbacks}" if @boolean_fallbacks.positive?
+      warned = records.count { |r| !r.warnings.empty? }
+      lines << "products with warnings: #{warned} (#{records.sum { |r| r.warnings.size }} warnings)" if warned.positive?
+      lines
+    end
+
     # Yields a Record per meshed product, in ascending product order.
     def each
       unless self.class.available?(@design)

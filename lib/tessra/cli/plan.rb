@@ -46,13 +46,7 @@ module TessraCLI
       "wrote #{paths.join(', ')}: #{pictures.size} storey#{'s' if pictures.size != 1}, #{drawn} elements drawn"
     end
 
-    def summary_lines
-      failures = @kernel&.failures.to_a
-      lines = []
-      lines << "products the kernel could not mesh: #{failures.size}" unless failures.empty?
-      failures.first(10).each { |f| lines << "  #{f.type} ##{f.id}: #{f.reason}" }
-      lines
-    end
+    def summary_lines = @kernel ? @kernel.summary_lines(@warned) : []
 
     private
 
@@ -67,7 +61,9 @@ module TessraCLI
     def collect
       @kernel = @source.call(types: list(@opts[:include]), exclude: list(@opts[:exclude]), progress: @progress)
       list = []
+      @warned = []
       @kernel.each do |r|
+        @warned << r unless r.warnings.empty?
         list << [r.id, r.type, title(r), r.positions.unpack("e*"), r.indices.unpack("V*")] unless r.indices.empty?
       end
       list
