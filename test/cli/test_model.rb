@@ -15,6 +15,16 @@ require "tessra/cli/spatial"
 class TestModel < Minitest::Test
   include CliTestHelper
 
+  # An IFC2X3 file of the given data records, each on its own line from
+  # line 8 on.
+  def ifc_file(name, data)
+    path = tmp_path(name)
+    File.write(path, "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\n" \
+                     "FILE_NAME('#{name}','2024-01-01T00:00:00',(''),(''),'','','');\nFILE_SCHEMA(('IFC2X3'));\n" \
+                     "ENDSEC;\nDATA;\n#{data}ENDSEC;\nEND-ISO-10303-21;\n")
+    path
+  end
+
   def info_json(path)
     status, out, err = tessra("info", "--json", path)
     assert_equal 0, status, err
@@ -40,23 +50,13 @@ class TestModel < Minitest::Test
   # types foreign to the schema counted by name.
   def test_info_lists_what_the_reader_skipped
     skip_unless_extension(MODEL_API)
-    path = tmp_path("odd.ifc")
-    File.write(path, <<~IFC)
-      ISO-10303-21;
-      HEADER;
-      FILE_DESCRIPTION((''),'2;1');
-      FILE_NAME('odd.ifc','2024-01-01T00:00:00',(''),(''),'','','');
-      FILE_SCHEMA(('IFC2X3'));
-      ENDSEC;
-      DATA;
+    path = ifc_file("odd.ifc", <<~DATA)
       #4294967297=IFCCARTESIANPOINT((1.,2.,3.));
       #2=IFCAXIS2PLACEMENT3D(#4294967297,$,$);
       #3=IfcNoSuchType((1.));
       #5=IFCDIRECTION((1.,0.,0.),,);
       #2=IFCDIRECTION((0.,0.,1.));
-      ENDSEC;
-      END-ISO-10303-21;
-    IFC
+    DATA
     info = info_json(path)
     assert_equal({ "IfcAxis2Placement3D" => 1, "IfcCartesianPoint" => 1, "IfcNoSuchType" => 1 }, info["types"])
     skipped = info["skipped"]
@@ -219,11 +219,7 @@ class TestModel < Minitest::Test
   # Quantities carry their unit, type objects and materials their names.
   def test_props_quantities_types_and_materials
     skip_unless_extension(MODEL_API)
-    path = tmp_path("q.ifc")
-    File.write(path, <<~IFC)
-      ISO-10303-21;
-      HEADER;FILE_DESCRIPTION((''),'2;1');FILE_NAME('q','',(''),(''),'','','');FILE_SCHEMA(('IFC2X3'));ENDSEC;
-      DATA;
+    path = ifc_file("q.ifc", <<~DATA)
       #1=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);
       #2=IFCSIUNIT(*,.AREAUNIT.,$,.SQUARE_METRE.);
       #3=IFCUNITASSIGNMENT((#1,#2));
@@ -237,9 +233,7 @@ class TestModel < Minitest::Test
       #11=IFCRELDEFINESBYTYPE('0000000000000000000006',$,$,$,(#5),#10);
       #12=IFCMATERIAL('Brick');
       #13=IFCRELASSOCIATESMATERIAL('0000000000000000000007',$,$,$,(#5),#12);
-      ENDSEC;
-      END-ISO-10303-21;
-    IFC
+    DATA
     out = tmp_path("q.csv")
     status, _, err = tessra("props", path, "-o", out)
     assert_equal 0, status, err
