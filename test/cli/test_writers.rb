@@ -114,6 +114,15 @@ class TestWriters < Minitest::Test
   end
 
   def test_safe_output_names_the_path_and_the_reason
+    target = tmp_path("full.glb")
+    e = assert_raises(TessraCLI::Error) do
+      TessraCLI::SafeOutput.write(target) do |files|
+        files.io(target).define_singleton_method(:write) { |*| raise Errno::ENOSPC }
+        files.write(target, "bytes")
+      end
+    end
+    assert_equal "cannot write #{target}: the disk is full", e.message
+    assert_empty Dir.children(File.dirname(target)), "the temporary file of a failed write was left"
     File.write(tmp_path("plain"), "")
     {
       tmp_path("plain/out.glb") => "a part of the path is not a folder",
