@@ -167,6 +167,27 @@ class TestModel < Minitest::Test
     assert_equal ["previous"] * 2, [File.read(path), File.read(tmp_path("house.mtl"))]
   end
 
+  # A site 6000 km from the origin: the meshes are made relative to a
+  # storey, the root node carries the offset, and the world positions come
+  # back to the millimetre.
+  def test_precision_far_from_the_origin
+    skip_unless_extension
+    far = tmp_path("far.ifc")
+    File.write(far, File.read(SAMPLE).sub("#21=IFCCARTESIANPOINT((0.,0.,0.));",
+                                          "#21=IFCCARTESIANPOINT((500000000.,6000000000.,0.));"))
+    worlds = [SAMPLE, far].map do |model|
+      path = tmp_path("out.glb")
+      assert_equal 0, tessra("export", model, "-o", path).first
+      glb = GlbReader.read(path)
+      origin = @fake.calls.first[:origin]
+      assert_equal [origin[0], origin[2], -origin[1]], glb.nodes[0]["translation"] if origin.any?(&:nonzero?)
+      first = glb.accessor(glb.json["meshes"][0]["primitives"][0]["attributes"]["POSITION"]).first(3)
+      first.each_with_index.map { |c, i| c + origin[i] }
+    end
+    assert_operator worlds[1][1], :>, 6_000_000
+    [500_000, 6_000_000, 0].each_with_index { |d, i| assert_in_delta worlds[0][i] + d, worlds[1][i], 1e-3 }
+  end
+
   def test_a_model_without_meshes_gives_a_valid_file_and_says_so
     skip_unless_extension
     glb, out, = export("--include", "IfcFlowTerminal")

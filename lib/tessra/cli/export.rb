@@ -64,13 +64,15 @@ module TessraCLI
 
     def list(types) = types.nil? || types.empty? ? nil : types
 
-    # Meshes are made relative to the site's position (or the first spatial
-    # element's), so that float32 keeps millimetres in models placed far
-    # from the origin; the root node puts the offset back unless --center
-    # asks to leave the model near the origin.
+    # Meshes are made relative to the position of the first storey (else
+    # the building's, else the site's): the elements lie near it even when
+    # the site or the building carries the geographic offset, so that
+    # float32 keeps millimetres in models placed far from the origin. The
+    # root node puts the offset back unless --center asks to leave the
+    # model near the origin.
     def origin
       @no_unit = @model.unit("LENGTHUNIT").nil?
-      %w[IfcSite IfcBuilding IfcBuildingStorey].each do |type|
+      %w[IfcBuildingStorey IfcBuilding IfcSite].each do |type|
         node = first_of(type)
         next unless node && node.respond_to?(:get_trans_ary)
 
