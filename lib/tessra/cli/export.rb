@@ -33,7 +33,7 @@ module TessraCLI
                  write_glb(files, path)
                end
       secs = Process.clock_gettime(Process::CLOCK_MONOTONIC) - started
-      return "wrote #{path}: no meshes (#{empty_reason}); the file is valid and holds the empty tree" if @records.empty?
+      return "wrote #{path}: no meshes (#{empty_reason}); the file is valid and holds no geometry" if @records.empty?
 
       format("wrote %s: %d products, %d meshes, %d triangles (%.1f s)", path, @records.size, counts[0], counts[1], secs)
     end
