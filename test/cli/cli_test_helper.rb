@@ -80,16 +80,16 @@ module CliTestHelper
 
   # A mesh record as the kernel adapter hands it on: a closed axis-aligned
   # box, wound outwards, one colour per range given ([first, count, rgba]).
-  def box_record(min, max, id: 1, product: nil, ranges: nil)
+  def box_record(min, max, id: 1, ranges: nil)
     x0, y0, z0 = min
     x1, y1, z1 = max
     pts = [[x0, y0, z0], [x1, y0, z0], [x1, y1, z0], [x0, y1, z0], [x0, y0, z1], [x1, y0, z1], [x1, y1, z1], [x0, y1, z1]]
     ranges ||= [[0, 36, [0.5, 0.5, 0.5, 1.0]]]
     TessraCLI::KernelMeshes::Record.new(
-      product: product, id: id, type: "IfcWall", positions: pts.flatten.pack("e*"),
+      id: id, type: "IfcWall", global_id: "g#{id}", name: "box #{id}", positions: pts.flatten.pack("e*"),
       normals: ([0.0, 0.0, 1.0] * 8).pack("e*"), indices: FakeKernel::TRIS.pack("V*"),
       ranges: ranges.map { |f, n, c| TessraCLI::KernelMeshes::Range.new(f, n, c, 0) },
-      bounds: [min, max], volume: 1.0, closed: true, warnings: [], boolean_fallbacks: 0
+      volume: 1.0, closed: true, warnings: [], boolean_fallbacks: 0
     )
   end
 end

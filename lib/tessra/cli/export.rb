@@ -136,14 +136,14 @@ module TessraCLI
     end
 
     def label(r)
-      gid = r.product.global_id.to_s
-      name = r.product.name.to_s
+      gid = r.global_id
+      name = r.name
       name.empty? ? gid : "#{gid} #{name}"
     end
 
     def element_extras(r)
       storey = @spatial.storey_of(r.id)
-      extras = { "globalId" => r.product.global_id.to_s, "name" => r.product.name.to_s, "ifcType" => r.type }
+      extras = { "globalId" => r.global_id, "name" => r.name, "ifcType" => r.type }
       extras["storey"] = storey.name if storey
       extras["warnings"] = r.warnings unless r.warnings.empty?
       extras
@@ -167,8 +167,8 @@ module TessraCLI
     def nodes
       built = {}
       @leaves.each do |leaf|
-        built[leaf[:id]] = { name: leaf[:name], mesh: leaf[:mesh], matrix: leaf[:matrix], extras: leaf[:extras],
-                             children: [] }
+        leaf[:children] = []
+        built[leaf[:id]] = leaf
       end
       roots = []
       outside = []

@@ -65,21 +65,20 @@ module TessraCLI
     end
 
     # The file's bytes for the node tree +tree+ (Hashes with name,
-    # children, mesh, matrix, extras), handed to +sink+ piece by piece
-    # (the binary chunk is not copied into one String); answers the sink.
+    # children, mesh, matrix, extras), handed to +sink+ piece by piece:
+    # neither the JSON of the meshes and accessors nor the binary chunk is
+    # joined into one String. Answers the sink.
     def write(tree, sink = +"".b, root_extras: {}, translation: nil)
-      json = JSON.generate(document(tree, root_extras, translation)).b
-      unless @meshes.empty?
-        json.chomp!("}")
-        json << ',"meshes":[' << @meshes.join(",") << '],"accessors":[' << @accessors.join(",") << "]}"
-      end
-      json << " " * ((4 - json.bytesize % 4) % 4)
+      json = json_pieces(JSON.generate(document(tree, root_extras, translation)).force_encoding(Encoding::BINARY))
+      json_size = json.sum(&:bytesize)
+      pad = (4 - json_size % 4) % 4
       bin_size = @vertex_size + @index_size
-      total = 12 + 8 + json.bytesize + (bin_size.zero? ? 0 : 8 + bin_size)
+      total = 12 + 8 + json_size + pad + (bin_size.zero? ? 0 : 8 + bin_size)
       raise Error, "the model is too large for one .glb file (#{total} bytes)" if total > MAX_BYTES
 
-      sink << ([MAGIC, 2, total].pack("V3") << [json.bytesize, JSON_CHUNK].pack("V2"))
-      sink << json
+      sink << ([MAGIC, 2, total].pack("V3") << [json_size + pad, JSON_CHUNK].pack("V2"))
+      json.each { |piece| sink << piece }
+      sink << (" " * pad)
       return sink if bin_size.zero?
 
       sink << [bin_size, BIN_CHUNK].pack("V2")
@@ -91,6 +90,16 @@ module TessraCLI
     def to_glb(tree, **opts) = write(tree, **opts)
 
     private
+
+    # The document's JSON with the meshes and accessors spliced in before
+    # its closing brace, as a list of Strings.
+    def json_pieces(head)
+      return [head] if @meshes.empty?
+
+      head.chomp!("}")
+      [head, ',"meshes":[', *@meshes.each_with_index.flat_map { |m, i| i.zero? ? [m] : [",", m] },
+       '],"accessors":[', *@accessors.each_with_index.flat_map { |a, i| i.zero? ? [a] : [",", a] }, "]}"]
+    end
 
     def document(tree, root_extras, translation)
       root = { "name" => @model_name, "rotation" => Z_UP_TO_Y_UP }

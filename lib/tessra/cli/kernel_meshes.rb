@@ -27,7 +27,9 @@ module TessraCLI
   #   (Strings) and boolean_fallbacks (Integer).
   class KernelMeshes
     # One product's mesh, as the rest of the command sees it.
-    Record = Struct.new(:product, :id, :type, :positions, :normals, :indices, :ranges, :bounds, :volume,
+    # The product's GlobalId and Name are read once; the entity itself is
+    # not kept (many products' wrappers cost more than their meshes).
+    Record = Struct.new(:id, :type, :global_id, :name, :positions, :normals, :indices, :ranges, :volume,
                         :closed, :warnings, :boolean_fallbacks, keyword_init: true) do
       def vertex_count = positions.bytesize / 12
       def triangle_count = indices.bytesize / 12
@@ -104,14 +106,15 @@ module TessraCLI
     def to_record(mesh)
       product = mesh.product
       Record.new(
-        product: product, id: mesh.respond_to?(:id) ? mesh.id : product.p21_id,
-        type: mesh.respond_to?(:type) ? mesh.type : product.type,
-        positions: mesh.positions.b, normals: mesh.normals.b, indices: mesh.indices.b,
-        ranges: mesh.colour_ranges.map { |r| range(r) },
-        bounds: mesh.bounds, volume: mesh.volume.to_f, closed: mesh.closed?,
+        id: mesh.respond_to?(:id) ? mesh.id : product.p21_id, type: mesh.respond_to?(:type) ? mesh.type : product.type,
+        global_id: product.global_id.to_s, name: product.name.to_s,
+        positions: binary(mesh.positions), normals: binary(mesh.normals), indices: binary(mesh.indices),
+        ranges: mesh.colour_ranges.map { |r| range(r) }, volume: mesh.volume.to_f, closed: mesh.closed?,
         warnings: Array(mesh.warnings).map(&:to_s), boolean_fallbacks: mesh.boolean_fallbacks.to_i
       )
     end
+
+    def binary(bytes) = bytes.encoding == Encoding::BINARY ? bytes : bytes.b
 
     def range(r)
       first, count, rgba, item = r.respond_to?(:first_index) ? [r.first_index, r.index_count, r.colour, r.item_id] : r

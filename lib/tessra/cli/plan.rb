@@ -71,7 +71,7 @@ module TessraCLI
 
     def list(types) = types.nil? || types.empty? ? nil : types
 
-    def title(r) = [r.type, r.product.name.to_s, r.product.global_id.to_s].reject(&:empty?).join(" · ")
+    def title(r) = [r.type, r.name, r.global_id].reject(&:empty?).join(" · ")
 
     # [title, items] per storey (one for a model without storeys).
     def panels(meshes)
