@@ -6,7 +6,7 @@
 # a script or the `tessra` command does with a model: open it, walk every
 # entity reading every attribute (generic Attribute objects and the
 # generated readers), call every geometry helper that applies, and run
-# `tessra info`, `export` and `plan`.
+# `tessra info`, `export`, `plan` and `props`.
 #
 # A Ruby exception is a defined outcome and only counted. A defect is: a
 # crash (signal), a sanitizer report, a hang (time limit), an exception that
@@ -720,11 +720,13 @@ module StressModels
       obj = File.join(scratch, "out.obj")
       glb = File.join(scratch, "out.glb")
       svg = File.join(scratch, "out.svg")
+      csv = File.join(scratch, "out.csv")
       [
         ["info", exe + ["info", path, "--json", "--top", "0"], nil],
         ["export obj", exe + ["export", path, "-q", "-o", obj], obj],
         ["export glb", exe + ["export", path, "-q", "-o", glb], glb],
-        ["plan", exe + ["plan", path, "-q", "-o", svg], svg]
+        ["plan", exe + ["plan", path, "-q", "--all", "-o", svg], svg],
+        ["props", exe + ["props", path, "-q", "-o", csv], nil]
       ].each do |step, cmd, output|
         FileUtils.rm_f(output) if output
         found = judge(step, cmd, log, command: true)

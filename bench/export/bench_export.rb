@@ -1,31 +1,27 @@
 # frozen_string_literal: true
 
-# Exports a large model the way `tessra export` does and prints the time of
-# each phase and the peak memory of the process.
+# Runs `tessra info` and `tessra export` on a large model, each in a child
+# process, and prints wall time and peak memory next to those of the open
+# alone and, when web-ifc is installed (cd bench/reader && npm install), of
+# web-ifc meshing the same file.
 #
 #   ruby -I BUILD/ruby bench/export/bench_export.rb [options]
 #
-#   --model FILE      the model to export (default: a synthetic model of
-#                     --size MB, generated once into bench/out/)
+#   --model FILE      the model (default: a synthetic model of --size MB,
+#                     generated once into bench/out/)
 #   --size MB         size of the synthetic model (default 100)
 #   --generator PATH  the synthetic-model generator (default: the first
 #                     BUILD/bin/reader_bench_generate found, or
 #                     $TESSRA_BENCH_GENERATE)
-#   --format glb|obj  output format (default glb)
-#
-# The synthetic model comes from the reader's generator: storeys of walls
-# with placement chains and extruded bodies, openings filled by doors, and
-# property sets.
+#   --format glb|obj  export format (default glb)
 require "optparse"
 require "tmpdir"
 require "fileutils"
+require "json"
+require "open3"
+require "rbconfig"
 
 ROOT = File.expand_path("../..", __dir__)
-$LOAD_PATH.unshift(File.join(ROOT, "lib"))
-require "tessra/cli/main"
-require "tessra/cli/export"
-require "tessra/cli/glb_writer"
-require "tessra/cli/obj_writer"
 
 opts = { size: 100, format: "glb" }
 OptionParser.new do |o|
@@ -35,58 +31,61 @@ OptionParser.new do |o|
   o.on("--format FORMAT", %w[glb obj]) { |v| opts[:format] = v }
 end.parse!
 
-def clock = Process.clock_gettime(Process::CLOCK_MONOTONIC)
-
-# Peak resident memory of this process so far, in bytes (Linux).
-def peak_rss
-  File.read("/proc/self/status")[/^VmHWM:\s+(\d+) kB/, 1].to_i * 1024
-rescue Errno::ENOENT
-  0
-end
-
-def mb(bytes) = format("%.1f MB", bytes / 1_048_576.0)
+ext_dir = $LOAD_PATH.find { |d| File.exist?(File.join(d, "tessra.so")) } or
+  abort "bench_export: run with the extension on the load path (ruby -I BUILD/ruby ...)"
 
 model = opts[:model]
 unless model
   model = File.join(ROOT, "bench", "out", "synthetic-#{opts[:size]}mb.ifc")
   unless File.exist?(model)
-    gen = opts[:generator] || ENV["TESSRA_BENCH_GENERATE"] ||
-          Dir[File.join(ROOT, "build*", "bin", "reader_bench_generate")].min
-    abort "no model: give --model FILE, or build reader_bench_generate (bench/reader) or pass --generator" unless
-      gen && File.executable?(gen)
-    Dir.mkdir(File.dirname(model)) unless Dir.exist?(File.dirname(model))
+    gen = opts[:generator] || ENV["TESSRA_BENCH_GENERATE"] || Dir[File.join(ROOT, "build*", "bin", "reader_bench_generate")].min
+    abort "no model: give --model FILE, or build reader_bench_generate or pass --generator" unless gen && File.executable?(gen)
+    FileUtils.mkdir_p(File.dirname(model))
     puts "generating #{model} (#{opts[:size]} MB) with #{gen}"
     system(gen, model, opts[:size].to_s, exception: true)
   end
 end
 
-out_dir = Dir.mktmpdir("tessra-bench-export")
-out = File.join(out_dir, "model.#{opts[:format]}")
-begin
-  t0 = clock
-  m = TessraCLI::ModelFile.open(model)
-  t_open = clock - t0
-  rss_open = peak_rss
+def mb(bytes) = format("%.1f MB", bytes / 1_048_576.0)
 
-  t1 = clock
-  writer = opts[:format] == "obj" ? TessraCLI::ObjWriter.new(out) : TessraCLI::GlbWriter.new(out)
-  walk = TessraCLI::GeometryWalk.new(m)
-  walk.each_mesh do |type, gid, name, mesh, shape|
-    writer.add_product(type: type, global_id: gid, name: name, mesh: mesh, notes: shape.notes)
+# Wall seconds, peak resident bytes and output of a child process, measured
+# by GNU time.
+def measure(*cmd)
+  Dir.mktmpdir("tessra-bench") do |dir|
+    report = File.join(dir, "time")
+    t0 = Process.clock_gettime(Process::CLOCK_MONOTONIC)
+    out, st = Open3.capture2e("/usr/bin/time", "-f", "%M", "-o", report, *cmd)
+    secs = Process.clock_gettime(Process::CLOCK_MONOTONIC) - t0
+    abort "bench_export: #{cmd.join(' ')} failed:\n#{out}" unless st.success?
+    [secs, File.read(report).lines.last.to_i * 1024, out]
   end
-  writer.finish
-  t_export = clock - t1
+end
 
-  puts format("model      %s (%s, %s)", model, mb(File.size(model)), m.schema)
-  puts format("open       %.2f s (%.0f MB/s), peak RSS %s", t_open, File.size(model) / 1_048_576.0 / t_open,
-              mb(rss_open))
-  puts format("export     %.2f s: %d products (%.0f/s), %d triangles, %s written", t_export, writer.product_count,
-              writer.product_count / t_export, writer.triangle_count, mb(File.size(out)))
-  puts format("total      %.2f s", t_open + t_export)
-  puts format("peak RSS   %s (%.2f x the model file)", mb(peak_rss), peak_rss.to_f / File.size(model))
-  walk.summary_lines.first(10).each { |l| puts "  #{l}" }
-rescue TessraCLI::Error => e
-  abort "bench_export: #{e.message}"
+size = File.size(model)
+ruby = [RbConfig.ruby, "-I", ext_dir]
+exe = File.join(ROOT, "exe", "tessra")
+out_dir = Dir.mktmpdir("tessra-bench-export")
+begin
+  puts format("model      %s (%s)", model, mb(size))
+  open_s, open_rss, = measure(*ruby, "-e", 'require "tessra"; Tessra.new.open_design(File.expand_path(ARGV[0]))', model)
+  puts format("open       %6.2f s   peak RSS %s (%.2f x the file)", open_s, mb(open_rss), open_rss.to_f / size)
+  info_s, info_rss, = measure(*ruby, exe, "info", model, "-q")
+  puts format("info       %6.2f s   peak RSS %s (%.2f x the file; %.2f x the open's time)", info_s, mb(info_rss),
+              info_rss.to_f / size, info_s / open_s)
+  target = File.join(out_dir, "model.#{opts[:format]}")
+  export_s, export_rss, said = measure(*ruby, exe, "export", model, "-o", target)
+  puts format("export     %6.2f s   peak RSS %s (%.2f x the file), %s written", export_s, mb(export_rss),
+              export_rss.to_f / size, mb(File.size(target)))
+  puts "           #{said.lines.grep(/^wrote/).first.to_s.strip}"
+  webifc = File.join(ROOT, "bench", "reader", "node_modules", "web-ifc")
+  if File.directory?(webifc)
+    secs, rss, said = measure("node", File.join(__dir__, "webifc_export.js"), model)
+    w = JSON.parse(said.lines.last)
+    puts format("web-ifc    %6.2f s   peak RSS %s: %d products, %d triangles", secs, mb(rss), w["products"], w["triangles"])
+    puts format("tessra / web-ifc: time %.2f, memory %.2f", export_s / secs, export_rss.to_f / rss)
+  else
+    puts "web-ifc    not installed (cd bench/reader && npm install)"
+  end
 ensure
   FileUtils.rm_rf(out_dir)
 end

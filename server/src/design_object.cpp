@@ -36,6 +36,8 @@ enum : DISPID {
   kFindObjectsByValue,
   kName,
   kSchemaName,
+  kSkippedCount,
+  kSkippedRecords,
 };
 
 constexpr Member kMembers[] = {
@@ -57,6 +59,8 @@ constexpr Member kMembers[] = {
     {"FindObjectsByValue", kFindObjectsByValue},
     {"Name", kName},
     {"SchemaName", kSchemaName},
+    {"SkippedCount", kSkippedCount},
+    {"SkippedRecords", kSkippedRecords},
 };
 constexpr MemberTable kTable(kMembers);
 static_assert(kTable.sorted(), "member table must be sorted");
@@ -154,6 +158,26 @@ bool matches(const Model& model, Value v, const Needle& n) {
       return false;
   }
   return false;
+}
+
+// The first `limit` records the reader left out, four texts each: instance
+// number, byte offset, line and reason (numbers as decimal text, so that
+// 64-bit values arrive whole).
+HRESULT skipped_records(Call& call, const std::vector<reader::SkippedInstance>& skipped) {
+  int32_t limit;
+  HRESULT hr = call.sole_integer(&limit);
+  if (FAILED(hr)) return hr;
+  if (limit < 0) return call.fail("SkippedRecords takes a count of 0 or more");
+  const size_t n = std::min(skipped.size(), static_cast<size_t>(limit));
+  std::vector<std::string> texts;
+  texts.reserve(n * 4);
+  for (size_t i = 0; i < n; ++i) {
+    texts.push_back(std::to_string(skipped[i].id));
+    texts.push_back(std::to_string(skipped[i].offset));
+    texts.push_back(std::to_string(skipped[i].line));
+    texts.emplace_back(skipped[i].reason ? skipped[i].reason : "");
+  }
+  return answer_texts(call, texts);
 }
 
 }  // namespace
@@ -397,6 +421,13 @@ HRESULT DesignObject::invoke(DISPID id, Call& call) {
     }
     case kFindObjectsByValue:
       return find_objects_by_value(call);
+    case kSkippedCount:
+      if (FAILED(hr = call.expect_get())) return hr;
+      return call.answer_i4(model_->skipped().size() > INT32_MAX
+                                ? INT32_MAX
+                                : static_cast<int32_t>(model_->skipped().size()));
+    case kSkippedRecords:
+      return skipped_records(call, model_->skipped());
     case kEntityTypeNames:
       return entity_type_names(call);
     default:

@@ -74,6 +74,29 @@ TEST(OpenDesign, OptionOneRefusesFilesWithUnreadableInstances) {
   EXPECT_EQ(server.call("OpenDesign", {client::test_data("model-ifc2x3.ifc"), 1}).hr, S_OK);
 }
 
+TEST(DesignQueries, SkippedRecordsCarryNumberOffsetLineAndReason) {
+  Object server = client::create_server();
+  Object design = server.object("OpenDesign", {client::test_data("bad-record.ifc")});
+  Result count = design.get("SkippedCount");
+  ASSERT_EQ(count.hr, S_OK) << count.description;
+  EXPECT_EQ(count.v.vt, VT_I4);
+  EXPECT_EQ(count.v.lVal, 1);
+  std::vector<std::string> texts = design.call("SkippedRecords", {10}).texts();
+  ASSERT_EQ(texts.size(), 4u);
+  EXPECT_EQ(texts[0], "2");
+  EXPECT_EQ(texts[2], "9");
+  EXPECT_FALSE(texts[3].empty());
+  // The offset is where the record starts.
+  std::ifstream file(client::test_data("bad-record.ifc"), std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(bytes.compare(std::stoull(texts[1]), 3, "#2="), 0) << texts[1];
+  // The limit cuts the list; a negative one is refused.
+  EXPECT_TRUE(design.call("SkippedRecords", {0}).texts().empty());
+  EXPECT_EQ(design.call("SkippedRecords", {-1}).hr, DISP_E_EXCEPTION);
+  Object sound = server.object("OpenDesign", {client::test_data("model-ifc2x3.ifc")});
+  EXPECT_EQ(sound.get("SkippedCount").v.lVal, 0);
+}
+
 struct HeaderCase {
   const char* file;
   const char* name;

@@ -16,10 +16,12 @@ require "tessra/cli/main"
 require "tessra/cli/glb_writer"
 require "tessra/cli/obj_writer"
 require "tessra/cli/svg_plan"
-require "tessra/cli/mesh"
 require "tessra/cli/units"
 require "tessra/cli/model_file"
+require "tessra/cli/kernel_meshes"
+require "tessra/cli/safe_output"
 require_relative "glb_reader"
+require_relative "fake_kernel"
 
 module CliTestHelper
   SAMPLE = File.join(ROOT, "samples", "house.ifc")
@@ -48,20 +50,21 @@ module CliTestHelper
 
   MODEL_API = [%w[Tessra open_design], %w[Design find_objects], %w[Design get_si_unit], %w[Entity type],
                %w[Entities each]].freeze
-  GEOMETRY_API = MODEL_API + [%w[IfcProductHelper show], %w[IfcProductHelper get_trans_ary],
-                              %w[IfcExtrudedAreaSolidHelper get_polygon_mesh],
-                              %w[IfcFacetedBrepHelper get_polygon_mesh]].freeze
+  # What the fake kernel needs to place its boxes.
+  GEOMETRY_API = MODEL_API + [%w[IfcProductHelper get_trans_ary], %w[Entity get_inverse]].freeze
 
   def skip_unless_extension(api = GEOMETRY_API)
     gap = CliTestHelper.extension_gap(api)
     skip(gap) if gap
   end
 
-  # Runs the command in-process; returns [status, stdout, stderr].
-  def tessra(*args)
+  # Runs the command in-process; returns [status, stdout, stderr]. Meshes
+  # come from +meshes+ (a Proc from Design to mesh source), by default the
+  # fake kernel's boxes in metres of the sample's millimetres.
+  def tessra(*args, meshes: ->(design) { @fake = FakeKernel.new(design, 0.001) })
     out = StringIO.new
     err = StringIO.new
-    status = TessraCLI::Main.run(args.map(&:to_s), out: out, err: err)
+    status = TessraCLI::Main.run(args.map(&:to_s), out: out, err: err, meshes: meshes)
     [status, out.string, err.string]
   end
 
@@ -75,18 +78,18 @@ module CliTestHelper
     super
   end
 
-  # A closed axis-aligned box as faces of loops (for writer tests), wound
-  # outwards.
-  def box_faces(min, max)
+  # A mesh record as the kernel adapter hands it on: a closed axis-aligned
+  # box, wound outwards, one colour per range given ([first, count, rgba]).
+  def box_record(min, max, id: 1, ranges: nil)
     x0, y0, z0 = min
     x1, y1, z1 = max
-    [[[x0, y0, z0], [x0, y1, z0], [x1, y1, z0], [x1, y0, z0]],
-     [[x0, y0, z1], [x1, y0, z1], [x1, y1, z1], [x0, y1, z1]],
-     [[x0, y0, z0], [x1, y0, z0], [x1, y0, z1], [x0, y0, z1]],
-     [[x1, y0, z0], [x1, y1, z0], [x1, y1, z1], [x1, y0, z1]],
-     [[x1, y1, z0], [x0, y1, z0], [x0, y1, z1], [x1, y1, z1]],
-     [[x0, y1, z0], [x0, y0, z0], [x0, y0, z1], [x0, y1, z1]]].map { |l| [l] }
+    pts = [[x0, y0, z0], [x1, y0, z0], [x1, y1, z0], [x0, y1, z0], [x0, y0, z1], [x1, y0, z1], [x1, y1, z1], [x0, y1, z1]]
+    ranges ||= [[0, 36, [0.5, 0.5, 0.5, 1.0]]]
+    TessraCLI::KernelMeshes::Record.new(
+      id: id, type: "IfcWall", global_id: "g#{id}", name: "box #{id}", positions: pts.flatten.pack("e*"),
+      normals: ([0.0, 0.0, 1.0] * 8).pack("e*"), indices: FakeKernel::TRIS.pack("V*"),
+      ranges: ranges.map { |f, n, c| TessraCLI::KernelMeshes::Range.new(f, n, c, 0) },
+      volume: 1.0, closed: true, warnings: [], boolean_fallbacks: 0
+    )
   end
-
-  def box_mesh(min, max) = TessraCLI::Mesh.new.add_solid(box_faces(min, max))
 end

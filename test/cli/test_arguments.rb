@@ -13,7 +13,17 @@ class TestArguments < Minitest::Test
     status, out, err = tessra("--help")
     assert_equal 0, status
     assert_equal "", err
-    %w[info export plan --output --storey --json].each { |word| assert_includes out, word }
+    %w[info export plan props --output --storey --json 130].each { |word| assert_includes out, word }
+    # Each command's help lists its own options and examples, and no other
+    # command's.
+    { "export" => %w[--center --properties --no-openings --threads], "plan" => %w[--cut --all],
+      "props" => %w[--types], "info" => %w[--top] }.each do |command, words|
+      status, out, = tessra(command, "--help")
+      assert_equal 0, status
+      words.each { |w| assert_includes out, w, command }
+      assert_includes out, "Examples:\n  tessra #{command} "
+      refute_includes out, command == "plan" ? "--center" : "--cut", command
+    end
     status, out, = tessra("--version")
     assert_equal [0, "tessra #{TessraCLI::VERSION}\n"], [status, out]
   end
@@ -25,7 +35,11 @@ class TestArguments < Minitest::Test
     %w[info a.ifc b.ifc] => "one model file at a time",
     %w[export a.ifc -o out.stl] => "output must end in .glb or .obj",
     %w[plan a.ifc -o out.png] => "output must end in .svg",
-    %w[info a.ifc -o out.txt] => "info writes no file",
+    %w[info a.ifc -o out.txt] => "invalid option: -o",
+    %w[props a.ifc -o out.xlsx] => "output must end in .csv or .json",
+    %w[export a.ifc --threads 0] => "--threads must be 1 or more",
+    %w[plan a.ifc --all --storey EG] => "leave out --storey",
+    %w[export a.ifc --include Ifc;Wall] => "not an IFC type name",
     %w[info a.ifc --frobnicate] => "invalid option: --frobnicate",
     %w[info a.ifc --top many] => "invalid argument: --top many",
     %w[export a.ifc -o] => "missing argument: -o"
@@ -62,7 +76,6 @@ class TestArguments < Minitest::Test
       tmp_path("missing.ifc") => "no such file",
       dir => "is a directory",
       write("empty.ifc", "") => "the file is empty",
-      write("notes.ifc", "just some text\n") => "not an IFC file (it does not start with ISO-10303-21;)",
       write("model.ifczip", "PK\x03\x04rest".b) => "not an IFC file (a zip archive",
       write("model.ifc.gz", "\x1f\x8b\x08rest".b) => "a gzip archive",
       write("model.ifcxml", "<?xml version=\"1.0\"?><ifcXML/>") => "ifcXML is not read",
@@ -73,28 +86,29 @@ class TestArguments < Minitest::Test
         "unsupported schema AUTOMOTIVE_DESIGN"
     }
     cases.each do |path, message|
-      %w[info export plan].each do |command|
-        status, out, err = tessra(command, path, *(command == "info" ? [] : ["-o", tmp_path("o.#{command == 'plan' ? 'svg' : 'glb'}")]))
+      %w[info export plan props].each do |command|
+        out_file = { "export" => "o.glb", "plan" => "o.svg", "props" => "o.csv" }[command]
+        status, out, err = tessra(command, path, *(out_file ? ["-o", tmp_path(out_file)] : []))
         assert_equal 1, status, "#{command} #{path}"
         assert_equal "", out
         assert_includes err, message, "#{command} #{path}"
         refute_includes err, "--help"
       end
     end
+    assert_empty Dir.children(File.dirname(tmp_path("x"))).grep(/^o\.|\.tmp$/), "a failed run left an output file"
   ensure
     FileUtils.rm_rf(dir)
   end
 
-  def test_output_folder_must_exist
-    model = write("m.ifc", STEP_HEAD + "FILE_SCHEMA(('IFC2X3'));\nENDSEC;\n")
-    status, out, err = tessra("export", model, "-o", tmp_path("no/such/dir/out.glb"))
-    assert_equal [1, ""], [status, out]
-    assert_match %r{cannot write .*out\.glb: no folder .*no/such/dir}, err
-  end
-
-  def test_step_file_after_a_byte_order_mark_and_comment_passes_the_check
-    path = write("bom.ifc", "\xEF\xBB\xBF/* written by hand */\n".b + STEP_HEAD + "FILE_SCHEMA(('IFC2X3'));\nENDSEC;\n")
-    assert_equal "IFC2X3", TessraCLI::FileCheck.check(path)
+  # The output is tried before the model is read: a missing folder is
+  # reported even for a model that does not exist.
+  def test_output_folder_is_checked_first
+    %w[export plan props].each do |command|
+      target = tmp_path("no/such/dir/out.#{{ 'export' => 'glb', 'plan' => 'svg', 'props' => 'csv' }[command]}")
+      status, out, err = tessra(command, tmp_path("missing.ifc"), "-o", target)
+      assert_equal [1, ""], [status, out]
+      assert_equal "tessra: cannot write #{target}: the folder does not exist\n", err
+    end
   end
 
   # The installed command itself: exit status and streams as a shell sees

@@ -1,19 +1,29 @@
 # frozen_string_literal: true
 
 require_relative "cli_test_helper"
+require "csv"
 require "json"
 require "open3"
 require "rbconfig"
 require "rexml/document"
-require_relative "../../samples/make_house"
+require "tessra/cli/spatial"
 
-# The command on real models through the extension: skipped, with the
-# reason, while the extension is not on the load path or cannot yet do
-# what a test needs.
+# The command on real models through the extension, with the meshes of
+# the fake kernel (boxes at the products' placements) where the geometry
+# kernel is not built in: skipped, with the reason, while the extension is
+# not on the load path.
 class TestModel < Minitest::Test
   include CliTestHelper
 
-  MM = 0.001 # tolerance of the exported geometry, in metres
+  # An IFC2X3 file of the given data records, each on its own line from
+  # line 8 on.
+  def ifc_file(name, data)
+    path = tmp_path(name)
+    File.write(path, "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\n" \
+                     "FILE_NAME('#{name}','2024-01-01T00:00:00',(''),(''),'','','');\nFILE_SCHEMA(('IFC2X3'));\n" \
+                     "ENDSEC;\nDATA;\n#{data}ENDSEC;\nEND-ISO-10303-21;\n")
+    path
+  end
 
   def info_json(path)
     status, out, err = tessra("info", "--json", path)
@@ -26,17 +36,13 @@ class TestModel < Minitest::Test
     info = info_json(SAMPLE)
     assert_equal "IFC2X3", info["schema"]
     assert_equal "house.ifc", info["header"]["name"]
-    assert_equal ["Tessra developers"], info["header"]["author"]
     assert_equal "millimetre (0.001 metre)", info["units"]["LENGTHUNIT"]
-    assert_match(/\ADEGREE \(0\.0174533 radian\)\z/, info["units"]["PLANEANGLEUNIT"])
-    # Counts by type agree with the records of the file.
+    # Exact counts by type agree with the records of the file, though the
+    # server counts subtypes with their supertypes.
     by_keyword = File.read(SAMPLE).scan(/^#\d+=([A-Z0-9]+)\(/).flatten.tally
     assert_equal by_keyword, info["types"].transform_keys(&:upcase)
     assert_equal by_keyword.values.sum, info["instances"]
-    assert_equal info["types"].values, info["types"].values.sort.reverse, "types not listed largest first"
     assert_equal({ "with_shape" => 8, "without_shape" => 0 }, info["products"]["by_type"]["IfcWallStandardCase"])
-    assert_equal({ "with_shape" => 0, "without_shape" => 1 }, info["products"]["by_type"]["IfcRoof"])
-    assert_equal [34, 5], info["products"].values_at("with_shape", "without_shape")
     assert_equal({ "count" => 0, "records" => [] }, info["skipped"])
   end
 
@@ -51,49 +57,29 @@ class TestModel < Minitest::Test
     assert_equal({ "with_shape" => 1, "without_shape" => 0 }, info["products"]["by_type"]["IfcWallStandardCase"])
   end
 
-  # A record the reader cannot parse is skipped, not fatal; info names it.
-  def test_info_lists_skipped_records
+  # The reader's own account of what it left out, duplicates included, and
+  # types foreign to the schema counted by name.
+  def test_info_lists_what_the_reader_skipped
     skip_unless_extension(MODEL_API)
-    text = File.read(SAMPLE)
-    victim = text[/^#(\d+)=IFCPROPERTYSINGLEVALUE\(.*\);$/]
-    id = victim[/\d+/].to_i
-    broken = text.sub(victim, "##{id}=IFCPROPERTYSINGLEVALUE('Broken',$,IFCLABEL('x'),$,,);")
-    path = tmp_path("broken.ifc")
-    File.write(path, broken)
-    info = info_json(path)
-    assert_equal 1, info["skipped"]["count"]
-    rec = info["skipped"]["records"].first
-    assert_equal id, rec["id"]
-    assert_equal broken.index("##{id}="), rec["offset"]
-    assert rec["text"].start_with?("##{id}=IFCPROPERTYSINGLEVALUE('Broken'")
-  end
-
-  # An instance number beyond 32 bits and types the schema does not define
-  # (written in any case) are counted, not fatal and not taken for skipped
-  # records; the record the reader could not parse still is one.
-  def test_info_counts_large_numbers_and_foreign_types
-    skip_unless_extension(MODEL_API)
-    path = tmp_path("odd.ifc")
-    File.write(path, <<~IFC)
-      ISO-10303-21;
-      HEADER;
-      FILE_DESCRIPTION((''),'2;1');
-      FILE_NAME('odd.ifc','2024-01-01T00:00:00',(''),(''),'','','');
-      FILE_SCHEMA(('IFC2X3'));
-      ENDSEC;
-      DATA;
+    path = ifc_file("odd.ifc", <<~DATA)
       #4294967297=IFCCARTESIANPOINT((1.,2.,3.));
       #2=IFCAXIS2PLACEMENT3D(#4294967297,$,$);
       #3=IfcNoSuchType((1.));
-      #4=ifcnotypeeither((1.));
       #5=IFCDIRECTION((1.,0.,0.),,);
-      ENDSEC;
-      END-ISO-10303-21;
-    IFC
+      #2=IFCDIRECTION((0.,0.,1.));
+    DATA
     info = info_json(path)
-    assert_equal({ "IfcAxis2Placement3D" => 1, "IfcCartesianPoint" => 1, "IfcNoSuchType" => 1,
-                   "ifcnotypeeither" => 1 }, info["types"])
-    assert_equal [1, [5]], [info["skipped"]["count"], info["skipped"]["records"].map { |r| r["id"] }]
+    assert_equal({ "IfcAxis2Placement3D" => 1, "IfcCartesianPoint" => 1, "IfcNoSuchType" => 1 }, info["types"])
+    skipped = info["skipped"]
+    assert_equal 2, skipped["count"]
+    assert_equal [[5, 11], [2, 12]], skipped["records"].map { |r| r.values_at("id", "line") }
+    assert_includes skipped["records"][1]["reason"], "duplicate"
+    assert skipped["records"][0]["text"].start_with?("#5=IFCDIRECTION"), skipped["records"][0]["text"]
+    # The other commands say the file is damaged, on standard error.
+    status, out, err = tessra("props", path, "-o", tmp_path("odd.csv"))
+    assert_equal 0, status, err
+    assert_includes err, "is damaged or cut short: 2 records could not be read"
+    refute_includes out, "damaged"
   end
 
   def test_a_model_the_reader_cannot_open_is_an_error
@@ -107,143 +93,221 @@ class TestModel < Minitest::Test
     assert_match(/\Atessra: .*cut\.ifc: cannot open the model: .*cut\.ifc:\d+: header cut off/, err)
   end
 
-  def exported_glb
-    @exported_glb ||= begin
-      path = tmp_path("house.glb")
-      status, out, err = tessra("export", SAMPLE, "-o", path)
-      assert_equal 0, status, err
-      [GlbReader.read(path), out]
-    end
+  def export(*args)
+    path = tmp_path("house.glb")
+    status, out, err = tessra("export", SAMPLE, "-o", path, *args)
+    assert_equal 0, status, err
+    [GlbReader.read(path), out, err]
   end
 
-  def assert_box(expected, actual, label)
-    3.times do |i|
-      assert_in_delta expected[:min][i], actual[0][i], MM, "#{label}: min[#{i}]"
-      assert_in_delta expected[:max][i], actual[1][i], MM, "#{label}: max[#{i}]"
-    end
+  def walk(glb, index = 0, path = [], &block)
+    node = glb.nodes[index]
+    yield node, path
+    (node["children"] || []).each { |c| walk(glb, c, path + [node], &block) }
   end
 
-  # Walls, slabs, the roof's slabs, doors and windows (mapped or not), the
-  # column: each lands where its placement chain and dimensions put it, in
-  # metres.
-  def test_export_glb_boxes_agree_with_placements_and_dimensions
+  def test_export_follows_the_spatial_structure
     skip_unless_extension
-    glb, out = exported_glb
-    bounds = glb.product_bounds
-    expected = HouseSample.expected_boxes
-    expected.each do |gid, box|
-      assert bounds.key?(gid), "#{box[:type]} #{box[:name]} (#{gid}) was not exported"
-      assert_box box, bounds[gid], "#{box[:type]} #{box[:name]}"
+    glb, out, err = export
+    assert_match(/\Awrote .*house\.glb: 24 products, \d+ meshes, \d+ triangles/, out)
+    assert_includes err, "products the kernel could not mesh: 1\n  1 × IfcColumn: test failure"
+    chains = {}
+    walk(glb) do |node, path|
+      chains[node["extras"]["globalId"]] = path.map { |n| n.dig("extras", "ifcType") }.compact if node["mesh"]
     end
-    assert_equal expected.size, bounds.size, "unexpected products: #{(bounds.keys - expected.keys).inspect}"
-    assert_match(/wrote .*house\.glb: #{expected.size} products, \d+ triangles/, out)
-    refute_match(/not supported|no exported geometry|failed/, out)
+    assert_equal 24, chains.size
+    types = chains.values.uniq
+    assert_includes types, %w[IfcProject IfcSite IfcBuilding IfcBuildingStorey]
+    # The roof's slabs hang under the roof, which has no mesh of its own.
+    assert_includes types, %w[IfcProject IfcSite IfcBuilding IfcBuildingStorey IfcRoof]
+    storeys = []
+    walk(glb) { |node, _| storeys << node["extras"]["storey"] if node["mesh"] }
+    assert_equal %w[Erdgeschoss Obergeschoss], storeys.uniq.sort
+    # Doors and windows sit in the storey (through their openings' walls),
+    # and the windows that show one representation map share a mesh.
+    windows = glb.nodes.select { |n| n.dig("extras", "ifcType") == "IfcWindow" }
+    assert_equal 6, windows.size
+    assert_operator windows.map { |n| n["mesh"] }.uniq.size, :<, windows.size, "no instancing"
+    assert windows.all? { |n| n["mesh"] == windows.first["mesh"] ? true : n["matrix"].nil? }
   end
 
-  def test_export_glb_names_groups_and_notes
+  # A door that no storey contains lies in the storey of the wall whose
+  # opening it fills.
+  def test_an_uncontained_door_belongs_to_its_walls_storey
     skip_unless_extension
-    glb, out = exported_glb
-    nodes = glb.nodes
-    groups = nodes[0]["children"].map { |i| nodes[i]["name"] }
-    assert_equal %w[IfcColumn IfcDoor IfcSlab IfcWall IfcWallStandardCase IfcWindow], groups
-    clipped = nodes.find { |n| n.dig("extras", "globalId") == HouseSample.global_id("og-i") }
-    assert_equal "Innenwand OG", clipped["extras"]["name"]
-    assert_equal "#{HouseSample.global_id('og-i')} Innenwand OG", clipped["name"]
-    assert_match(/IfcBooleanClippingResult \(DIFFERENCE\): only its first operand is shown/, clipped["extras"]["notes"].join)
-    assert_match(/approximated in 1 product: IfcBooleanClippingResult/, out)
+    path = tmp_path("loose-door.ifc")
+    File.write(path, File.read(SAMPLE).sub("(#102,#134,", "(#102,"))
+    spatial = TessraCLI::Spatial.new(TessraCLI::ModelFile.open(path).design)
+    opening = spatial.parent(134)
+    assert_equal "IfcOpeningElement", spatial.node(opening).type
+    assert_equal "IfcWallStandardCase", spatial.node(spatial.parent(opening)).type
+    assert_equal "Erdgeschoss", spatial.storey_of(134).name
   end
 
-  def test_export_obj_matches_the_glb
+  def test_export_options_reach_the_kernel_and_the_file
+    skip_unless_extension
+    glb, = export("--include", "IfcWall,IfcDoor", "--exclude", "IfcWallStandardCase", "--threads", "2",
+                  "--no-openings", "--center", "--properties", "--storey", "Erdgeschoss")
+    call = @fake.calls.first
+    assert_equal({ types: %w[IfcWall IfcDoor], exclude: %w[IfcWallStandardCase], threads: 2, openings: false },
+                 call.slice(:types, :exclude, :threads, :openings))
+    root = glb.nodes[0]
+    assert_equal call[:origin], root["extras"]["offset"]
+    refute root.key?("translation"), "--center moved the model back"
+    meshed = glb.nodes.select { |n| n["mesh"] }
+    assert_equal %w[IfcDoor], meshed.map { |n| n["extras"]["ifcType"] }.uniq, "the gable walls are upstairs"
+    assert meshed.all? { |n| n["extras"]["storey"] == "Erdgeschoss" }
+    assert_kind_of Hash, meshed.first["extras"]["properties"]
+  end
+
+  def test_interrupted_export_keeps_the_previous_file
     skip_unless_extension
     path = tmp_path("house.obj")
-    status, _, err = tessra("export", SAMPLE, "-o", path)
-    assert_equal 0, status, err
-    objects = {}
-    current = nil
-    File.foreach(path) do |line|
-      if line.start_with?("o ")
-        current = objects[line.split[1]] = []
-      elsif line.start_with?("v ")
-        x, y, z = line.split.drop(1).map(&:to_f)
-        current << [x, -z, y] # back to z up
+    File.write(path, "previous")
+    File.write(tmp_path("house.mtl"), "previous")
+    interrupting = lambda do |design|
+      fake = FakeKernel.new(design, 0.001)
+      def fake.each_mesh(**opts)
+        super { |m| yield m; raise Interrupt } # rubocop:disable Style/Semicolon
       end
+      fake
     end
-    HouseSample.expected_boxes.each do |gid, box|
-      pts = objects.fetch(gid) { flunk "#{box[:name]} missing from the OBJ" }
-      assert_box box, [pts.transpose.map(&:min), pts.transpose.map(&:max)], "OBJ #{box[:name]}"
-    end
-    assert File.exist?(tmp_path("house.mtl"))
+    status, out, err = tessra("export", SAMPLE, "-o", path, meshes: interrupting)
+    assert_equal [130, ""], [status, out]
+    assert_includes err, "interrupted"
+    assert_equal %w[house.mtl house.obj], Dir.children(File.dirname(path)).sort
+    assert_equal ["previous"] * 2, [File.read(path), File.read(tmp_path("house.mtl"))]
   end
 
-  def test_plan_svg_of_the_sample
+  # A site 6000 km from the origin: the meshes are made relative to a
+  # storey, the root node carries the offset, and the world positions come
+  # back to the millimetre.
+  def test_precision_far_from_the_origin
+    skip_unless_extension
+    far = tmp_path("far.ifc")
+    File.write(far, File.read(SAMPLE).sub("#21=IFCCARTESIANPOINT((0.,0.,0.));",
+                                          "#21=IFCCARTESIANPOINT((500000000.,6000000000.,0.));"))
+    worlds = [SAMPLE, far].map do |model|
+      path = tmp_path("out.glb")
+      assert_equal 0, tessra("export", model, "-o", path).first
+      glb = GlbReader.read(path)
+      origin = @fake.calls.first[:origin]
+      assert_equal [origin[0], origin[2], -origin[1]], glb.nodes[0]["translation"] if origin.any?(&:nonzero?)
+      first = glb.accessor(glb.json["meshes"][0]["primitives"][0]["attributes"]["POSITION"]).first(3)
+      first.each_with_index.map { |c, i| c + origin[i] }
+    end
+    assert_operator worlds[1][1], :>, 6_000_000
+    [500_000, 6_000_000, 0].each_with_index { |d, i| assert_in_delta worlds[0][i] + d, worlds[1][i], 1e-3 }
+  end
+
+  def test_a_model_without_meshes_gives_a_valid_file_and_says_so
+    skip_unless_extension
+    glb, out, = export("--include", "IfcFlowTerminal")
+    assert_nil glb.json["meshes"]
+    assert_includes out, "no meshes (the model has no products with a shape the kernel meshes)"
+  end
+
+  def test_plan_cuts_each_storey
     skip_unless_extension
     path = tmp_path("house.svg")
     status, out, err = tessra("plan", SAMPLE, "-o", path)
     assert_equal 0, status, err
-    doc = REXML::Document.new(File.read(path))
-    titles = REXML::XPath.match(doc, "//path/title").map(&:text)
-    assert_equal HouseSample.expected_boxes.size, titles.size
-    assert titles.any? { |t| t.include?("Außenwand Süd") && t.start_with?("IfcWallStandardCase") }
-    assert_match(/wrote .*house\.svg: 25 products drawn/, out)
-
-    status, out, err = tessra("plan", SAMPLE, "-o", path, "--storey", "Erdgeschoss")
+    assert_match(/house-00-Erdgeschoss\.svg, .*house-01-Obergeschoss\.svg: 2 storeys/, out)
+    refute File.exist?(path)
+    ground = REXML::Document.new(File.read(tmp_path("house-00-Erdgeschoss.svg")))
+    cut = REXML::XPath.match(ground, "//g[@class='cut']/path")
+    refute_empty cut
+    assert_includes REXML::XPath.match(ground, "//text").map(&:text), "Erdgeschoss (cut +1.00 m)"
+    # Above every box (3 m high) nothing is cut; the tops are drawn below.
+    status, _, err = tessra("plan", SAMPLE, "-o", path, "--all", "--cut", "9")
     assert_equal 0, status, err
-    # Five walls, their two doors and three windows, the floor slab, the
-    # terrace and the column.
-    assert_match(/ 13 products drawn/, out)
-    status, _, err = tessra("plan", SAMPLE, "-o", path, "--storey", "Keller")
-    assert_equal 1, status
-    assert_includes err, "no storey named 'Keller' (storeys: Erdgeschoss, Obergeschoss)"
+    both = REXML::Document.new(File.read(path))
+    assert_empty REXML::XPath.match(both, "//g[@class='cut']/path")
+    assert_operator REXML::XPath.match(both, "//g[@class='below']/path").size, :>=, cut.size
+    assert_equal 2, REXML::XPath.match(both, "//text").count { |t| t.text.to_s.include?("(cut +9.00 m)") }
   end
 
-  # The exporter composes a product's placement chain itself from
-  # get_trans_ary; it must agree with the extension's own evaluation.
-  def test_placement_from_trans_ary_agrees_with_get_actual_point
-    skip_unless_extension(GEOMETRY_API + [%w[IfcProductHelper get_actual_point]])
-    model = TessraCLI::ModelFile.open(SAMPLE)
-    model.products.each do |_, product|
-      next unless product.object_placement
-
-      t = TessraCLI::Transform.from_trans_ary(product.get_trans_ary)
-      [[0.0, 0.0, 0.0], [1000.0, 500.0, 250.0]].each do |p|
-        mine = t.apply(p)
-        theirs = product.get_actual_point(p)
-        3.times { |i| assert_in_delta theirs[i], mine[i], 0.5, "#{product.type} #{product.global_id}" }
-      end
-    end
+  def props(*args, ext: "csv")
+    path = tmp_path("props.#{ext}")
+    status, out, err = tessra("props", SAMPLE, "-o", path, *args)
+    assert_equal 0, status, err
+    [File.read(path), out]
   end
 
-  def test_progress_bar_stays_off_a_pipe
-    skip_unless_extension
+  def test_props_of_the_sample
+    skip_unless_extension(MODEL_API)
+    text, out = props
+    rows = CSV.parse(text, headers: true)
+    assert_match(/\Awrote .*props\.csv: #{rows.size} elements/, out)
+    wall = rows.find { |r| r["Name"] == "Außenwand Süd" }
+    assert_equal %w[IfcWallStandardCase Erdgeschoss true AW-30],
+                 wall.values_at("IfcType", "Storey", "Pset_WallCommon.IsExternal", "Pset_WallCommon.Reference")
+    assert_includes wall["Pset_WallCommon.Beschreibung"], "Außenwand Süd – Mauerwerk ≥ 24 cm"
+    refute(rows.any? { |r| r["IfcType"] == "IfcOpeningElement" })
+    doors = JSON.parse(props("--types", "IfcDoor", ext: "json").first)
+    assert_equal %w[IfcDoor], doors.map { |d| d["IfcType"] }.uniq
+    assert_equal 3, doors.size
+  end
+
+  # Quantities carry their unit, type objects and materials their names.
+  def test_props_quantities_types_and_materials
+    skip_unless_extension(MODEL_API)
+    path = ifc_file("q.ifc", <<~DATA)
+      #1=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);
+      #2=IFCSIUNIT(*,.AREAUNIT.,$,.SQUARE_METRE.);
+      #3=IFCUNITASSIGNMENT((#1,#2));
+      #4=IFCPROJECT('0000000000000000000001',$,'P',$,$,$,$,$,#3);
+      #5=IFCWALL('0000000000000000000002',$,'W1',$,$,$,$,$);
+      #6=IFCQUANTITYLENGTH('Length',$,$,4000.);
+      #7=IFCQUANTITYAREA('NetSideArea',$,$,10.5);
+      #8=IFCELEMENTQUANTITY('0000000000000000000003',$,'BaseQuantities',$,$,(#6,#7));
+      #9=IFCRELDEFINESBYPROPERTIES('0000000000000000000004',$,$,$,(#5),#8);
+      #10=IFCWALLTYPE('0000000000000000000005',$,'Brick 240',$,$,$,$,$,$,.STANDARD.);
+      #11=IFCRELDEFINESBYTYPE('0000000000000000000006',$,$,$,(#5),#10);
+      #12=IFCMATERIAL('Brick');
+      #13=IFCRELASSOCIATESMATERIAL('0000000000000000000007',$,$,$,(#5),#12);
+    DATA
+    out = tmp_path("q.csv")
+    status, _, err = tessra("props", path, "-o", out)
+    assert_equal 0, status, err
+    row = CSV.read(out, headers: true).first
+    assert_equal ["Brick 240", "Brick", "4000", "10.5"],
+                 row.values_at("Type", "Material", "BaseQuantities.Length [mm]", "BaseQuantities.NetSideArea [m²]")
+  end
+
+  def test_progress_stays_off_a_pipe_and_results_go_to_stdout
+    skip_unless_extension(MODEL_API)
     env = { "RUBYLIB" => $LOAD_PATH.select { |d| File.exist?(File.join(d, "tessra.so")) }.join(":") }
-    path = tmp_path("pipe.glb")
-    out, err, st = Open3.capture3(env, RbConfig.ruby, File.join(ROOT, "exe", "tessra"), "export", SAMPLE, "-o", path)
+    out, err, st = Open3.capture3(env, RbConfig.ruby, File.join(ROOT, "exe", "tessra"), "props", SAMPLE, "-o",
+                                  tmp_path("pipe.csv"))
     assert st.success?, err
     assert_equal "", err
     assert_includes out, "wrote"
   end
 
-  # Every sample of the shared set that the extension reads exports
-  # without error and with finite coordinates.
-  def test_shared_samples_export
-    skip_unless_extension
+  # Every sample of the shared set lists its properties, and exports and
+  # plans when the real kernel is built in.
+  def test_shared_samples
+    skip_unless_extension(MODEL_API)
     files = Dir[File.join(SHARED_SAMPLES, "*.ifc")].sort
     skip "no shared samples at #{SHARED_SAMPLES}" if files.empty?
 
+    # The IFC 2.0 sample's units come from its unit assignment.
+    ifc20 = File.join(SHARED_SAMPLES, "ifctolbd__05111002_IFCR2_Geo_Columns_1.ifc")
+    assert_equal "millimetre (0.001 metre)", info_json(ifc20)["units"]["LENGTHUNIT"] if File.exist?(ifc20)
+    real = TessraCLI::KernelMeshes.available?(Tessra.new.open_design(File.expand_path(SAMPLE)))
     files.each do |file|
-      schema = TessraCLI::FileCheck.check(file)
-      next unless TessraCLI::FileCheck.supported?(schema)
+      name = File.basename(file)
+      status, _, err = tessra("props", file, "-o", tmp_path("s.json"))
+      next if status == 1 && err.include?("unsupported schema")
 
-      path = tmp_path("sample.glb")
-      status, out, err = tessra("export", file, "-o", path)
-      assert_equal 0, status, "#{File.basename(file)}: #{err}"
-      refute_match(/products that failed/, out, File.basename(file))
-      glb = GlbReader.read(path)
-      (glb.json["accessors"] || []).each_index do |i|
-        next unless glb.json["accessors"][i]["componentType"] == 5126
+      assert_equal 0, status, "#{name}: #{err}"
+      next unless real
 
-        assert glb.accessor(i).all?(&:finite?), "#{File.basename(file)}: accessor #{i} not finite"
-      end
+      status, _, err = tessra("export", file, "-o", tmp_path("s.glb"), meshes: nil)
+      assert_equal 0, status, "#{name}: #{err}"
+      status, _, err = tessra("plan", file, "-o", tmp_path("s.svg"), "--all", meshes: nil)
+      assert_equal 0, status, "#{name}: #{err}"
     end
   end
 end

@@ -98,19 +98,4 @@ class TestTransform < Minitest::Test
     assert_point [0, 11, 0], (turn * move).apply([1, 0, 0])
     assert_point [0.001, 0.002, 0.003], TF.scale(0.001).apply([1, 2, 3])
   end
-
-  def test_cartesian_transformation_operators
-    op = TF.cartesian_operator(axis1: [0, 1, 0], axis2: nil, origin: [1, 1, 1], scale: 2.0, axis3: [0, 0, 1])
-    assert_point [1, 3, 1], op.apply([1, 0, 0])
-    assert_point [-1, 1, 1], op.apply([0, 1, 0])
-    refute op.mirror?
-    mirrored = TF.cartesian_operator(axis1: [1, 0, 0], axis2: [0, -1, 0], origin: nil)
-    assert_point [0, -1, 0], mirrored.apply([0, 1, 0])
-    assert mirrored.mirror?
-    non_uniform = TF.cartesian_operator(axis1: nil, axis2: nil, origin: [0, 0, 0], scale: 2, scale2: 3, scale3: 4)
-    assert_point [2, 3, 4], non_uniform.apply([1, 1, 1])
-    flat = TF.cartesian_operator(axis1: [0, 1], axis2: nil, origin: [5, 0], scale: 1, dim: 2)
-    assert_point [5, 1, 7], flat.apply([1, 0, 7])
-    assert TF.cartesian_operator(axis1: nil, axis2: nil, origin: nil).identity?
-  end
 end

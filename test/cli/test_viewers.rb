@@ -50,23 +50,35 @@ class TestViewers < Minitest::Test
 
   def test_written_glb_passes_the_validator
     path = tmp_path("boxes.glb")
-    w = TessraCLI::GlbWriter.new(path, model_name: "boxes")
-    w.add_product(type: "IfcWall", global_id: "a", name: "Wand", mesh: box_mesh([0, 0, 0], [4, 0.3, 2.8]))
-    w.add_product(type: "IfcWindow", global_id: "b", name: "Fenster", mesh: box_mesh([1, 0, 1], [2, 0.1, 2]))
-    big = TessraCLI::Mesh.new.add_solid(Array.new(17_000) { |i| [[[i, 0, 0], [i + 0.5, 0, 0], [i + 0.5, 1, 0]]] })
-    w.add_product(type: "IfcSlab", global_id: "c", name: "", mesh: big)
-    w.finish
-    report = validate(path).first
-    assert_valid report
-    assert_equal 0, report["warnings"], report["messages"].join("\n")
+    w = TessraCLI::GlbWriter.new(model_name: "boxes")
+    wall = w.add_mesh(box_record([0, 0, 0], [4, 0.3, 2.8], ranges: [[0, 18, [1, 0, 0, 1]], [18, 18, [0, 0, 1, 0.3]]]))
+    big = box_record([0, 0, 0], [1, 1, 1])
+    big.positions = Array.new(70_000) { |i| [i * 0.001, (i % 7) * 0.1, 0.0] }.flatten.pack("e*")
+    big.normals = ([0.0, 0.0, 1.0] * 70_000).pack("e*")
+    big.indices = Array.new(69_998) { |i| [i, i + 1, i + 2] }.flatten.pack("V*")
+    big.ranges = []
+    slab = w.add_mesh(big)
+    tree = [{ name: "storey", extras: { "name" => "EG" },
+              children: [{ name: "wall", mesh: wall },
+                         { name: "copy", mesh: wall, matrix: [0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 5, 5, 0, 1] }] },
+            { name: "outside", children: [{ name: "slab", mesh: slab }] }]
+    File.binwrite(path, w.to_glb(tree, root_extras: { "offset" => [1.0, 2.0, 3.0] }, translation: [1.0, 2.0, 3.0]))
+    empty = tmp_path("empty.glb")
+    File.binwrite(empty, TessraCLI::GlbWriter.new.to_glb([]))
+    validate(path, empty).each do |report|
+      assert_valid report
+      assert_equal 0, report["warnings"], report["messages"].join("\n")
+    end
   end
 
   def test_exported_sample_passes_the_validator
     skip_unless_extension
     path = tmp_path("house.glb")
-    status, _, err = tessra("export", SAMPLE, "-o", path)
+    status, _, err = tessra("export", SAMPLE, "-o", path, "--properties")
     assert_equal 0, status, err
-    assert_valid validate(path).first
+    report = validate(path).first
+    assert_valid report
+    assert_equal 0, report["warnings"], report["messages"].join("\n")
   end
 
   CHROMIUM = %w[chromium chromium-browser google-chrome].freeze
@@ -109,21 +121,11 @@ class TestViewers < Minitest::Test
     refute_equal blank, png, "the plan renders as a blank page"
   end
 
-  def test_written_plan_renders_in_chromium
-    chromium
-    path = tmp_path("plan.svg")
-    plan = TessraCLI::SvgPlan.new(path, title: "Plan & <test>")
-    plan.add_product(type: "IfcWall", global_id: "w", name: "Wand", solids: [box_faces([0, 0, 0], [10, 0.3, 3])])
-    plan.add_product(type: "IfcSlab", global_id: "s", name: "Decke", solids: [box_faces([0, 0, -0.2], [10, 8, 0])])
-    plan.finish
-    assert_renders(path)
-  end
-
   def test_plan_of_the_sample_renders_in_chromium
     chromium
     skip_unless_extension
     path = tmp_path("house.svg")
-    status, _, err = tessra("plan", SAMPLE, "-o", path)
+    status, _, err = tessra("plan", SAMPLE, "-o", path, "--all")
     assert_equal 0, status, err
     assert_renders(path)
   end

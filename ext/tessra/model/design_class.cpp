@@ -158,6 +158,34 @@ VALUE design_inspect(VALUE self) {
   return inspect_safely(self, describe_design);
 }
 
+VALUE design_skipped_count(VALUE self) { return property_integer(self, u"SkippedCount"); }
+
+// The first `limit` records the reader left out of the model (default 100),
+// each [instance number, byte offset, line, reason]; the instance number is
+// 0 when the record's number could not be read.
+VALUE design_skipped_records(int argc, VALUE* argv, VALUE self) {
+  VALUE limit;
+  rb_scan_args(argc, argv, "01", &limit);
+  const int32_t count = NIL_P(limit) ? 100 : fixnum_to_int32(limit);
+  if (count < 0) rb_raise(rb_eArgError, "limit must be 0 or more");
+  VARIANT answer;
+  const DispHandle* handle = call_with_int32(self, u"SkippedRecords", count, &answer);
+  VALUE texts = answer_to_string_list(&answer, handle);
+  VALUE rows = rb_ary_new();
+  if (NIL_P(texts)) return rows;
+  const long n = RARRAY_LEN(texts) / 4;
+  for (long i = 0; i < n; ++i) {
+    VALUE row = rb_ary_new_capa(4);
+    for (long k = 0; k < 3; ++k) {
+      rb_ary_push(row, rb_str_to_inum(rb_ary_entry(texts, i * 4 + k), 10, 1));
+    }
+    rb_ary_push(row, rb_ary_entry(texts, i * 4 + 3));
+    rb_ary_push(rows, row);
+  }
+  RB_GC_GUARD(texts);
+  return rows;
+}
+
 }  // namespace
 
 ID design_path_id() {
@@ -190,4 +218,6 @@ void init_design_class() {
   rb_define_method(c, "find_objects_by_value", design_find_objects_by_value, 4);
   rb_define_method(c, "get_si_unit", design_get_si_unit, 1);
   rb_define_method(c, "inspect", design_inspect, 0);
+  rb_define_method(c, "skipped_count", design_skipped_count, 0);
+  rb_define_method(c, "skipped_records", design_skipped_records, -1);
 }

@@ -1,123 +1,219 @@
 # frozen_string_literal: true
 
 require_relative "model_file"
-require_relative "shapes"
-require_relative "mesh"
-require_relative "progress"
+require_relative "spatial"
+require_relative "transform"
+require_relative "instancing"
 
 module TessraCLI
-  # Walks every product of a model, collects its body geometry and hands it
-  # to a writer (glTF, OBJ or the SVG plan), keeping the account that the
-  # command prints afterwards: what was written, what was approximated, and
-  # what could not be exported and why.
-  class GeometryWalk
-    DEFAULT_SKIP = %w[IfcOpeningElement IfcSpace].freeze
-    LISTED = 20
+  # `tessra export`: the kernel's product meshes written as glTF or OBJ,
+  # arranged in the model's spatial tree (project, site, building, storey,
+  # element; elements outside the tree in a group of their own), with the
+  # account the command prints afterwards.
+  class Export
+    OUTSIDE = "Elements outside the spatial structure"
 
-    Problem = Struct.new(:type, :global_id, :name, :reason)
-
-    attr_reader :exported, :without_shape, :missing, :failed, :unsupported, :notes, :total, :warnings
-
-    def initialize(model, skip: DEFAULT_SKIP, progress: nil)
+    def initialize(model, opts, source, progress: nil)
       @model = model
-      @skip = skip
+      @opts = opts
+      @source = source
       @progress = progress
-      @exported = 0
-      @without_shape = 0
-      @missing = []
-      @failed = []
-      @unsupported = Hash.new { |h, k| h[k] = { items: 0, products: 0 } }
-      @notes = Hash.new(0)
-      @warnings = []
+      @records = []
     end
 
-    # Yields type, GlobalId, Name and the ProductShape of each product that
-    # has a representation.
-    def each_shape
-      scale, warning = @model.metres_per_unit
-      @warnings << warning if warning
-      Extension.require_geometry!
-      ShapeHooks.install
-      collector = ShapeCollector.new(scale)
-      products = Extension.guard("listing the products") { @model.products(skip: @skip) }
-      @total = products.size
-      bar = @progress&.call(products.size)
-      products.each do |type, product|
-        walk_one(collector, type, product) { |*args| yield(*args) }
-        bar&.advance
-      end
-    ensure
-      bar&.finish
+    # Meshes the model and writes the output into +files+ (a SafeOutput);
+    # answers the line that says what was written.
+    def write(files)
+      started = Process.clock_gettime(Process::CLOCK_MONOTONIC)
+      collect
+      path = @opts[:output]
+      counts = if File.extname(path).casecmp?(".obj")
+                 write_obj(files, path)
+               else
+                 write_glb(files, path)
+               end
+      secs = Process.clock_gettime(Process::CLOCK_MONOTONIC) - started
+      return "wrote #{path}: no meshes (#{empty_reason}); the file is valid and holds no geometry" if @records.empty?
+
+      format("wrote %s: %d products, %d meshes, %d triangles (%.1f s)", path, @records.size, counts[0], counts[1], secs)
     end
 
-    # Yields every product shape as a triangle Mesh instead.
-    def each_mesh
-      each_shape do |type, gid, name, shape|
-        mesh = Mesh.new
-        shape.solids.each { |faces| mesh.add_solid(faces) }
-        yield type, gid, name, mesh, shape
-      end
-    end
-
+    # Warnings and failures, for standard error.
     def summary_lines
       lines = []
-      @warnings.each { |w| lines << "warning: #{w}" }
-      @notes.each { |text, n| lines << "approximated in #{n} product#{'s' if n != 1}: #{text}" }
-      unless @unsupported.empty?
-        lines << "geometry kinds not supported (counted, not exported):"
-        @unsupported.sort_by { |k, v| [-v[:items], k] }.each do |kind, v|
-          lines << format("  %-44s %5d item%s in %d product%s", kind, v[:items], v[:items] == 1 ? "" : "s",
-                          v[:products], v[:products] == 1 ? "" : "s")
-        end
-      end
-      list_problems(lines, @missing, "products with a shape but no exported geometry")
-      list_problems(lines, @failed, "products that failed")
+      lines << "warning: the model declares no length unit; metres assumed" if @no_unit
+      lines.concat(@meshes.summary_lines(@records)) if @meshes
       lines
     end
 
     private
 
-    def walk_one(collector, type, product)
-      gid = name = nil
-      Extension.guard("product") do
-        gid = product.global_id.to_s
-        name = product.name.to_s
-      end
-      unless product.respond_to?(:representation) && product.representation
-        @without_shape += 1
-        return
-      end
+    def collect
+      @spatial = Spatial.new(@model.design)
+      keep = @opts[:storey] ? @spatial.ids_in(@spatial.find_storey(@opts[:storey])) : nil
+      @origin = origin
+      @meshes = @source.call(types: list(@opts[:include]), exclude: list(@opts[:exclude]), origin: @origin,
+                             progress: @progress)
+      @meshes.each do |record|
+        next if keep && !keep.include?(record.id)
+        next if record.indices.bytesize.zero?
 
-      shape = Extension.guard("#{type} #{gid}") { collector.collect(product) }
-      shape.notes.each { |n| @notes[n] += 1 }
-      shape.unsupported.each do |kind, n|
-        @unsupported[kind][:items] += n
-        @unsupported[kind][:products] += 1
+        @records << record
       end
-      if shape.empty?
-        reason = shape.unsupported.keys.join(", ")
-        if reason.empty?
-          reps = shape.representations.uniq
-          reason = "no body representation (#{reps.empty? ? 'no representations' : "has #{reps.join(', ')}"})"
-        end
-        @missing << Problem.new(type, gid, name, reason)
-        return
-      end
-      @exported += 1
-      yield type, gid, name, shape
-    rescue Error => e
-      @failed << Problem.new(type, gid, name, e.message)
     end
 
-    def list_problems(lines, list, heading)
-      return if list.empty?
+    def list(types) = types.nil? || types.empty? ? nil : types
 
-      lines << "#{heading}: #{list.size}"
-      list.first(LISTED).each do |p|
-        label = [p.type, p.global_id, p.name].reject { |s| s.to_s.empty? }.join(" ").gsub(/\s+/, " ")
-        lines << "  #{label}: #{p.reason}"
+    # Meshes are made relative to the position of the first storey (else
+    # the building's, else the site's): the elements lie near it even when
+    # the site or the building carries the geographic offset, so that
+    # float32 keeps millimetres in models placed far from the origin. The
+    # root node puts the offset back unless --center asks to leave the
+    # model near the origin.
+    def origin
+      @no_unit = @model.unit("LENGTHUNIT").nil?
+      %w[IfcBuildingStorey IfcBuilding IfcSite].each do |type|
+        node = first_of(type)
+        next unless node && node.respond_to?(:get_trans_ary)
+
+        location = Extension.guard("placing #{type}") { Transform.from_trans_ary(node.get_trans_ary).apply([0.0, 0.0, 0.0]) }
+        return location.map { |c| c * @model.metres } if location.all?(&:finite?)
       end
-      lines << "  … #{list.size - LISTED} more" if list.size > LISTED
+      [0.0, 0.0, 0.0]
+    end
+
+    def first_of(type)
+      found = nil
+      @model.design.find_objects(type).each do |e|
+        found = e
+        break
+      end
+      found
+    end
+
+    def empty_reason
+      failures = @meshes.failures.size
+      return "#{failures} products could not be meshed" if failures.positive?
+      return "the storey holds no meshed products" if @opts[:storey]
+
+      "the model has no products with a shape the kernel meshes"
+    end
+
+    def root_extras
+      extras = { "source" => File.basename(@model.path), "schema" => @model.schema }
+      extras["offset"] = @origin if @opts[:center]
+      extras
+    end
+
+    def write_glb(files, path)
+      require_relative "glb_writer"
+      writer = GlbWriter.new(model_name: File.basename(@model.path), generator: "tessra #{VERSION}")
+      props = @opts[:properties] ? property_values : nil
+      shared = Instancing.new(@records)
+      mesh_of = {}
+      leaves = @records.map do |r|
+        proto, matrix = shared.placement(r)
+        mesh_of[proto.id] ||= writer.add_mesh(proto)
+        extras = element_extras(r)
+        extras.merge!(props[r.id] || {}) if props
+        { id: r.id, name: label(r), mesh: mesh_of[proto.id], matrix: matrix, extras: extras }
+      end
+      tree = SceneTree.new(@spatial, leaves).nodes
+      writer.write(tree, files.sink(path), root_extras: root_extras, translation: @opts[:center] ? nil : @origin)
+      [writer.mesh_count, writer.triangle_count]
+    end
+
+    def write_obj(files, path)
+      require_relative "obj_writer"
+      writer = ObjWriter.new(files, path, model_name: File.basename(@model.path), generator: "tessra #{VERSION}",
+                                          offset: @opts[:center] ? [0.0, 0.0, 0.0] : @origin)
+      @records.each do |r|
+        storey = @spatial.storey_of(r.id)
+        writer.add(label(r), r, group: storey ? storey.name : OUTSIDE)
+      end
+      writer.finish
+      [@records.size, writer.triangle_count]
+    end
+
+    def label(r)
+      gid = r.global_id
+      name = r.name
+      name.empty? ? gid : "#{gid} #{name}"
+    end
+
+    def element_extras(r)
+      storey = @spatial.storey_of(r.id)
+      extras = { "globalId" => r.global_id, "name" => r.name, "ifcType" => r.type }
+      extras["storey"] = storey.name if storey
+      extras["warnings"] = r.warnings unless r.warnings.empty?
+      extras
+    end
+
+    def property_values
+      require_relative "props"
+      PropertyTable.new(@model, types: %w[IfcProduct]).extras_by_id
+    end
+  end
+
+  # The glTF node tree: spatial objects that hold (directly or below) a
+  # meshed element, their elements, and a group for the elements the
+  # spatial structure does not reach.
+  class SceneTree
+    def initialize(spatial, leaves)
+      @spatial = spatial
+      @leaves = leaves
+    end
+
+    def nodes
+      built = {}
+      @leaves.each do |leaf|
+        leaf[:children] = []
+        built[leaf[:id]] = leaf
+      end
+      roots = []
+      outside = []
+      @leaves.each { |leaf| attach(leaf[:id], built, roots, outside) }
+      roots << { name: Export::OUTSIDE, children: outside } unless outside.empty?
+      roots
+    end
+
+    private
+
+    # Hangs the node of instance +id+ under the nearest object it belongs
+    # to that has a node (creating the spatial objects' nodes on the way;
+    # openings between a door and its wall are passed over). An element
+    # whose chain does not end at the project goes to +outside+.
+    def attach(id, built, roots, outside)
+      chain = ancestors(id)
+      unless chain.last == @spatial.project&.id
+        outside << built[id]
+        return
+      end
+
+      child = built[id]
+      chain.each do |pid|
+        if built[pid]
+          built[pid][:children] << child
+          return
+        end
+        n = @spatial.node(pid)
+        next if n.type == "IfcOpeningElement"
+
+        built[pid] = { name: [n.type, n.name].reject(&:empty?).join(" "), children: [child],
+                       extras: { "globalId" => n.global_id, "name" => n.name, "ifcType" => n.type } }
+        child = built[pid]
+      end
+      roots << child
+    end
+
+    def ancestors(id)
+      chain = []
+      parent = @spatial.parent(id)
+      while parent && chain.size < Spatial::MAX_DEPTH
+        chain << parent
+        parent = @spatial.parent(parent)
+      end
+      chain
     end
   end
 end

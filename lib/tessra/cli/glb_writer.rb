@@ -1,23 +1,20 @@
 # frozen_string_literal: true
 
 require "json"
-require_relative "palette"
+require_relative "errors"
 
 module TessraCLI
   # Writes binary glTF 2.0 (.glb): a 12-byte header, a JSON chunk and one
-  # binary chunk. The scene has one root node that turns the model's z-up
-  # coordinates into glTF's y-up, one child node per IFC type, and under it
-  # one node per product, named by GlobalId and Name and carrying both (and
-  # the IFC type) in its extras. Each product node is translated to the
-  # lower corner of its bounding box and its vertices are stored relative to
-  # that corner, so that 32-bit floats keep millimetre precision even in
-  # models placed far from the origin.
+  # binary chunk. The node tree is the SceneTree's (project, site, building,
+  # storey, element); each element node refers to a glTF mesh with one
+  # primitive per colour, and elements that share a mesh (instances) refer
+  # to the same one with a matrix of their own. Materials are PBR
+  # metallic-roughness from the colours, blended when translucent.
   class GlbWriter
     MAGIC = 0x46546C67      # "glTF"
     JSON_CHUNK = 0x4E4F534A # "JSON"
     BIN_CHUNK = 0x004E4942  # "BIN\0"
     FLOAT = 5126
-    UNSIGNED_SHORT = 5123
     UNSIGNED_INT = 5125
     ARRAY_BUFFER = 34_962
     ELEMENT_ARRAY_BUFFER = 34_963
@@ -25,89 +22,94 @@ module TessraCLI
     Z_UP_TO_Y_UP = [-Math.sqrt(0.5), 0.0, 0.0, Math.sqrt(0.5)].freeze
     MAX_BYTES = 0xFFFF_FFFF
 
-    class Error < StandardError; end
+    attr_reader :mesh_count, :triangle_count
 
-    attr_reader :product_count, :triangle_count
-
-    def initialize(path, model_name: "IFC model", generator: "tessra")
-      @path = path
+    def initialize(model_name: "IFC model", generator: "tessra")
       @model_name = model_name
       @generator = generator
-      @bin = []
-      @bin_size = 0
-      @buffer_views = []
+      # Two buffer views: every mesh's positions and normals, then every
+      # index; accessors point into them by offset.
+      @vertex_data = []
+      @vertex_size = 0
+      @index_data = []
+      @index_size = 0
       @accessors = []
       @meshes = []
       @materials = []
       @material_index = {}
-      @products = []
-      @product_count = 0
+      @mesh_count = 0
       @triangle_count = 0
     end
 
-    # Adds one product with its Mesh (world coordinates in metres); a
-    # product without triangles gets no node.
-    def add_product(type:, global_id:, name:, mesh:, notes: [])
-      return if mesh.empty?
-
-      min, = mesh.bounds
-      origin = min
-      rel = Array.new(mesh.positions.size) { |i| mesh.positions[i] - origin[i % 3] }
-      pos_bytes = rel.pack("e*")
-      rounded = pos_bytes.unpack("e*")
-      pos_min = [0, 1, 2].map { |i| rounded.each_slice(3).map { |p| p[i] }.min }
-      pos_max = [0, 1, 2].map { |i| rounded.each_slice(3).map { |p| p[i] }.max }
-
-      position = accessor(view(pos_bytes, ARRAY_BUFFER), FLOAT, mesh.vertex_count, "VEC3", min: pos_min, max: pos_max)
-      normal = accessor(view(mesh.normals.pack("e*"), ARRAY_BUFFER), FLOAT, mesh.vertex_count, "VEC3")
-      small = mesh.vertex_count <= 0xFFFF
-      index_bytes = mesh.indices.pack(small ? "v*" : "V*")
-      indices = accessor(view(index_bytes, ELEMENT_ARRAY_BUFFER), small ? UNSIGNED_SHORT : UNSIGNED_INT,
-                         mesh.indices.size, "SCALAR")
-      @meshes << {
-        "name" => node_name(global_id, name),
-        "primitives" => [{ "attributes" => { "POSITION" => position, "NORMAL" => normal },
-                           "indices" => indices, "material" => material(type), "mode" => 4 }]
-      }
-      extras = { "globalId" => global_id.to_s, "name" => name.to_s, "ifcType" => type }
-      extras["notes"] = notes unless notes.empty?
-      @products << { type: type, node: { "name" => node_name(global_id, name), "mesh" => @meshes.size - 1,
-                                         "translation" => origin, "extras" => extras } }
-      @product_count += 1
-      @triangle_count += mesh.triangle_count
+    # Adds a mesh (a KernelMeshes::Record's data) and answers its index.
+    def add_mesh(record)
+      columns = record.positions.unpack("e*").each_slice(3).to_a.transpose
+      count = record.vertex_count
+      position = accessor(0, vertices(record.positions), FLOAT, count, "VEC3", min: columns.map(&:min), max: columns.map(&:max))
+      normal = accessor(0, vertices(record.normals), FLOAT, count, "VEC3")
+      # The kernel's uint32 indices go in as they are, a colour's ranges
+      # cut out of the packed String.
+      index_count = record.indices.bytesize / 4
+      primitives = by_colour(record, index_count).map do |rgba, spans|
+        part = spans.map { |first, n| record.indices.byteslice(first * 4, n * 4) }.join
+        acc = accessor(1, indices(part), UNSIGNED_INT, part.bytesize / 4, "SCALAR")
+        { "attributes" => { "POSITION" => position, "NORMAL" => normal }, "indices" => acc,
+          "material" => material(rgba, record.closed), "mode" => 4 }
+      end
+      # Meshes and accessors are kept as their JSON text: far fewer objects
+      # than Hashes for models with many products.
+      @meshes << JSON.generate({ "primitives" => primitives })
+      @mesh_count += 1
+      @triangle_count += index_count / 3
+      @meshes.size - 1
     end
 
-    def finish
-      File.binwrite(@path, to_glb)
-      @path
-    end
-
-    def to_glb
-      json = JSON.generate(document).b
-      json << " " * ((4 - json.bytesize % 4) % 4)
-      bin = @bin.join.b
-      total = 12 + 8 + json.bytesize + (bin.empty? ? 0 : 8 + bin.bytesize)
+    # The file's bytes for the node tree +tree+ (Hashes with name,
+    # children, mesh, matrix, extras), handed to +sink+ piece by piece:
+    # neither the JSON of the meshes and accessors nor the binary chunk is
+    # joined into one String. Answers the sink.
+    def write(tree, sink = +"".b, root_extras: {}, translation: nil)
+      json = json_pieces(JSON.generate(document(tree, root_extras, translation)).force_encoding(Encoding::BINARY))
+      json_size = json.sum(&:bytesize)
+      pad = (4 - json_size % 4) % 4
+      bin_size = @vertex_size + @index_size
+      total = 12 + 8 + json_size + pad + (bin_size.zero? ? 0 : 8 + bin_size)
       raise Error, "the model is too large for one .glb file (#{total} bytes)" if total > MAX_BYTES
 
-      out = [MAGIC, 2, total].pack("V3")
-      out << [json.bytesize, JSON_CHUNK].pack("V2") << json
-      out << [bin.bytesize, BIN_CHUNK].pack("V2") << bin unless bin.empty?
-      out
+      sink << ([MAGIC, 2, total].pack("V3") << [json_size + pad, JSON_CHUNK].pack("V2"))
+      json.each { |piece| sink << piece }
+      sink << (" " * pad)
+      return sink if bin_size.zero?
+
+      sink << [bin_size, BIN_CHUNK].pack("V2")
+      @vertex_data.each { |bytes| sink << bytes }
+      @index_data.each { |bytes| sink << bytes }
+      sink
     end
 
-    def document
-      groups = @products.group_by { |p| p[:type] }.sort_by(&:first)
-      nodes = [{ "name" => @model_name, "rotation" => Z_UP_TO_Y_UP, "children" => [] }]
-      groups.each do |type, _|
-        nodes[0]["children"] << nodes.size
-        nodes << { "name" => type, "children" => [] }
-      end
-      groups.each_with_index do |(_, products), g|
-        products.each do |p|
-          nodes[1 + g]["children"] << nodes.size
-          nodes << p[:node]
-        end
-      end
+    def to_glb(tree, **opts) = write(tree, **opts)
+
+    private
+
+    # The document's JSON with the meshes and accessors spliced in before
+    # its closing brace, as a list of Strings.
+    def json_pieces(head)
+      return [head] if @meshes.empty?
+
+      head.chomp!("}")
+      [head, ',"meshes":[', *@meshes.each_with_index.flat_map { |m, i| i.zero? ? [m] : [",", m] },
+       '],"accessors":[', *@accessors.each_with_index.flat_map { |a, i| i.zero? ? [a] : [",", a] }, "]}"]
+    end
+
+    def document(tree, root_extras, translation)
+      root = { "name" => @model_name, "rotation" => Z_UP_TO_Y_UP }
+      # The offset is given in the model's z-up axes; the root node applies
+      # it after turning them to y-up.
+      root["translation"] = [translation[0], translation[2], -translation[1]] if translation&.any? { |c| c != 0 }
+      root["extras"] = root_extras unless root_extras.empty?
+      nodes = [root]
+      children = tree.map { |n| add_node(n, nodes) }
+      root["children"] = children unless children.empty?
       doc = {
         "asset" => { "version" => "2.0", "generator" => @generator },
         "scene" => 0,
@@ -116,44 +118,73 @@ module TessraCLI
       }
       return doc if @meshes.empty?
 
-      doc.merge(
-        "meshes" => @meshes, "materials" => @materials, "accessors" => @accessors,
-        "bufferViews" => @buffer_views, "buffers" => [{ "byteLength" => @bin_size }]
-      )
+      doc.merge("materials" => @materials,
+                "bufferViews" => [
+                  { "buffer" => 0, "byteOffset" => 0, "byteLength" => @vertex_size, "byteStride" => 12,
+                    "target" => ARRAY_BUFFER },
+                  { "buffer" => 0, "byteOffset" => @vertex_size, "byteLength" => @index_size,
+                    "target" => ELEMENT_ARRAY_BUFFER }
+                ],
+                "buffers" => [{ "byteLength" => @vertex_size + @index_size }])
     end
 
-    private
-
-    def node_name(global_id, name)
-      name.to_s.empty? ? global_id.to_s : "#{global_id} #{name}"
+    def add_node(node, nodes)
+      index = nodes.size
+      out = { "name" => node[:name] }
+      nodes << out
+      out["mesh"] = node[:mesh] if node[:mesh]
+      out["matrix"] = node[:matrix] if node[:matrix]
+      out["extras"] = node[:extras] if node[:extras]
+      kids = node[:children].to_a.map { |c| add_node(c, nodes) }
+      out["children"] = kids unless kids.empty?
+      index
     end
 
-    # Appends bytes as a buffer view aligned to 4 bytes; returns its index.
-    def view(bytes, target)
-      @buffer_views << { "buffer" => 0, "byteOffset" => @bin_size, "byteLength" => bytes.bytesize, "target" => target }
-      pad = (4 - bytes.bytesize % 4) % 4
-      @bin << bytes
-      @bin << ("\0" * pad) if pad.positive?
-      @bin_size += bytes.bytesize + pad
-      @buffer_views.size - 1
+    # [rgba, [[first, count], ...]] per colour, in order of first use; a
+    # mesh without ranges is one grey primitive.
+    def by_colour(record, index_count)
+      ranges = record.ranges.to_a
+      return [[[0.7, 0.7, 0.7, 1.0], [[0, index_count]]]] if ranges.empty?
+
+      groups = {}
+      ranges.each do |r|
+        first = r.first_index.clamp(0, index_count)
+        n = r.index_count.clamp(0, index_count - first)
+        n -= n % 3
+        (groups[r.rgba.map { |c| c.to_f.clamp(0.0, 1.0).round(4) }] ||= []) << [first, n] if n.positive?
+      end
+      groups.empty? ? [[[0.7, 0.7, 0.7, 1.0], [[0, index_count - index_count % 3]]]] : groups.to_a
     end
 
-    def accessor(view, component_type, count, type, min: nil, max: nil)
-      a = { "bufferView" => view, "componentType" => component_type, "count" => count, "type" => type }
+    # Appends float32 vertex data (a multiple of 4 bytes); answers its
+    # offset in the vertex view.
+    def vertices(bytes)
+      @vertex_data << bytes
+      (@vertex_size += bytes.bytesize) - bytes.bytesize
+    end
+
+    # Appends uint32 indices; answers their offset in the index view.
+    def indices(bytes)
+      @index_data << bytes
+      (@index_size += bytes.bytesize) - bytes.bytesize
+    end
+
+    def accessor(view, offset, component_type, count, type, min: nil, max: nil)
+      a = { "bufferView" => view, "byteOffset" => offset, "componentType" => component_type, "count" => count,
+            "type" => type }
       a["min"] = min if min
       a["max"] = max if max
-      @accessors << a
+      @accessors << JSON.generate(a)
       @accessors.size - 1
     end
 
-    def material(type)
-      @material_index[type] ||= begin
-        rgba = Palette.rgba(type)
-        m = { "name" => type,
-              "pbrMetallicRoughness" => { "baseColorFactor" => rgba, "metallicFactor" => 0.0,
-                                          "roughnessFactor" => 0.9 },
-              "doubleSided" => true }
+    def material(rgba, closed)
+      key = [rgba, closed]
+      @material_index[key] ||= begin
+        m = { "name" => format("colour %02x%02x%02x%s", *rgba.first(3).map { |c| (c * 255).round }, rgba[3] < 1 ? " translucent" : ""),
+              "pbrMetallicRoughness" => { "baseColorFactor" => rgba, "metallicFactor" => 0.0, "roughnessFactor" => 0.8 } }
         m["alphaMode"] = "BLEND" if rgba[3] < 1.0
+        m["doubleSided"] = true if !closed || rgba[3] < 1.0
         @materials << m
         @materials.size - 1
       end

@@ -2,7 +2,6 @@
 
 require "json"
 require_relative "model_file"
-require_relative "record_scan"
 require_relative "units"
 
 module TessraCLI
@@ -27,9 +26,8 @@ module TessraCLI
 
     def report
       design = @model.design
-      counts, ids, foreign = census
+      counts = census
       products = product_census
-      skipped = skipped_records(ids, foreign)
       {
         "file" => @model.path,
         "schema" => @model.schema,
@@ -38,76 +36,67 @@ module TessraCLI
         "instances" => counts.values.sum,
         "types" => counts.sort_by { |t, n| [-n, t] }.to_h,
         "products" => products,
-        "skipped" => { "count" => skipped.size,
-                       "records" => skipped.first(SKIPPED_LISTED).map do |r|
-                         { "id" => r.id, "offset" => r.offset, "text" => RecordScan.excerpt(@model.path, r.offset) }
+        "skipped" => { "count" => @model.skipped_count,
+                       "records" => @model.skipped_records(SKIPPED_LISTED).map do |id, offset, line, reason|
+                         { "id" => id, "offset" => offset, "line" => line, "reason" => reason,
+                           "text" => @model.excerpt(offset) }
                        end }
       }
     end
 
-    # Instance counts by exact type, the instance numbers the model has and
-    # the (upper-cased) types foreign to the schema.
-    # Instances are fetched one by one so that one the extension cannot
-    # wrap (its type is not defined by the design's schema: the extension
-    # raises NameError naming it) is counted under that name instead of
-    # ending the walk. Instance numbers come from the OID ("#n"), which
-    # holds numbers beyond 32 bits too.
+    # Instance counts by exact type, for the types present in the file;
+    # types foreign to the schema are counted by the name the file writes.
     def census
-      counts = Hash.new(0)
-      ids = {}
-      foreign = {}
-      all = @model.design.find_objects("*")
-      total = all.count
-      bar = @progress&.call(total)
-      total.times do |i|
+      design = @model.design
+      names = Extension.guard("listing the types") { design.entity_type_names(0) }
+      @classes = names.to_h { |name| [name, schema_class(name)] }
+      bar = @progress&.call(names.size)
+      counts = exact_counts(names) do |name|
         bar&.advance
-        e = begin
-          all[i]
-        rescue NameError => error
-          raise unless foreign_type_error?(error)
-
-          counts[error.name.to_s] += 1
-          foreign[error.name.to_s.upcase] = true
-          next
-        end
-        next unless e
-
-        counts[e.type] += 1
-        ids[e.oid[/\A#(\d+)\z/, 1].to_i] = true
+        Extension.guard("counting #{name}") { design.count_entities(name) }
       end
       bar&.finish
-      [counts, ids, foreign]
+      @counts = counts.select { |_, n| n.positive? }
     end
 
-    # The NameError of wrapping an instance whose type the schema module
-    # lacks.
-    def foreign_type_error?(error)
-      error.receiver.is_a?(Module) && error.receiver.name.to_s.start_with?("SCHEMA_") && !error.name.nil?
-    rescue ArgumentError
-      false
-    end
-
-    # Products with and without a representation, in all and by type.
+    # Products with and without a representation, in all and by type:
+    # the server finds the products whose Representation is unset.
     def product_census
-      by_type = Hash.new { |h, k| h[k] = { "with_shape" => 0, "without_shape" => 0 } }
-      @model.design.find_objects("IfcProduct").each do |p|
-        next unless p
-
-        shaped = p.respond_to?(:representation) ? !p.representation.nil? : false
-        by_type[p.type][shaped ? "with_shape" : "without_shape"] += 1
+      census unless @counts
+      product = schema_class("IfcProduct")
+      types = @counts.keys.select { |t| product && @classes[t] && @classes[t] <= product }
+      without = exact_counts(types) do |t|
+        Extension.guard("finding products without shape") do
+          @model.design.find_objects_by_value(t, "Representation", nil, 0).count
+        end
+      end
+      by_type = types.sort.to_h do |t|
+        [t, { "with_shape" => @counts[t] - without[t], "without_shape" => without[t] }]
       end
       {
         "with_shape" => by_type.values.sum { |v| v["with_shape"] },
         "without_shape" => by_type.values.sum { |v| v["without_shape"] },
-        "by_type" => by_type.sort.to_h
+        "by_type" => by_type
       }
     end
 
-    # Records of the file that the model does not have: those the reader
-    # skipped because it could not parse them. Instances of types foreign to
-    # the schema are in the model, though not as typed entities.
-    def skipped_records(ids, foreign)
-      RecordScan.records(@model.path).reject { |r| ids.key?(r.id) || foreign.key?(r.keyword.upcase) }
+    # Exact counts from counts that include subtypes (the block answers
+    # one for a type name): most derived types first, each type's count
+    # less the exact counts of its present subtypes.
+    def exact_counts(names)
+      with_subtypes = names.to_h { |name| [name, yield(name)] }
+      exact = {}
+      names.sort_by { |name| -(@classes[name]&.ancestors&.size || 0) }.each do |name|
+        own = @classes[name]
+        below = own ? exact.sum { |other, n| @classes[other]&.<(own) ? n : 0 } : 0
+        exact[name] = with_subtypes[name] - below
+      end
+      exact
+    end
+
+    def schema_class(name)
+      mod = @model.schema_module
+      mod&.const_defined?(name, false) ? mod.const_get(name, false) : nil
     end
 
     def clean(value)
@@ -142,7 +131,9 @@ module TessraCLI
       sk = info["skipped"]
       out << "\nskipped instances  #{sk['count']}"
       out << (sk["count"].zero? ? " (every record of the file was read)\n" : "\n")
-      sk["records"].each { |r| out << format("  #%-8d at byte %-10d %s\n", r["id"], r["offset"], r["text"]) }
+      sk["records"].each do |r|
+        out << format("  #%-8d line %-8d %s: %s\n", r["id"], r["line"], r["reason"], r["text"])
+      end
       out << "  … #{sk['count'] - sk['records'].size} more\n" if sk["count"] > sk["records"].size
       out
     end

@@ -5,16 +5,19 @@ require_relative "units"
 
 module TessraCLI
   # What the first bytes of a file say about it, read before the model is
-  # opened so that a missing file, a file that is not IFC and a schema that
-  # Tessra does not read each get a message of their own.
+  # opened so that a missing file and files that are plainly something else
+  # (an archive, ifcXML) get a message of their own. Whether a file is a
+  # STEP file, and which schema it names, is the reader's to say.
   module FileCheck
     SCHEMAS = %w[IFC4 IFC2X3 IFC2X2_FINAL IFC2X_FINAL IFC20_LONGFORM].freeze
-    HEAD_BYTES = 64 * 1024
+    HEAD_BYTES = 512
+    # How far into the file the schema's name is looked for, only to name it
+    # when the reader serves no such schema.
+    SCHEMA_BYTES = 64 * 1024
 
     module_function
 
-    # Returns the first FILE_SCHEMA entry (as written) of a STEP file, or
-    # raises Error with the reason the file cannot be an IFC model.
+    # Raises Error with the reason the file cannot be an IFC model.
     def check(path)
       raise Error, "#{path}: no such file" unless File.exist?(path)
       raise Error, "#{path}: is a directory, not a model file" if File.directory?(path)
@@ -25,32 +28,33 @@ module TessraCLI
 
       kind = foreign_kind(head)
       raise Error, "#{path}: not an IFC file (#{kind})" if kind
-
-      schema = file_schema(head)
-      raise Error, "#{path}: not an IFC file (no FILE_SCHEMA in the header)" unless schema
-
-      schema
     end
 
-    # A short description of what the file is when it is not a STEP file,
-    # or nil when it starts like one.
+    # The schema the header names (FILE_SCHEMA's first entry), or nil.
+    def declared_schema(path)
+      head = File.open(path, "rb") { |f| f.read(SCHEMA_BYTES) } || ""
+      head.b[/FILE_SCHEMA\s*\(\s*\(\s*'([^']*)'/i, 1]
+    end
+
+    # Why a file the reader opened gave no design.
+    def unsupported(path)
+      name = declared_schema(path)
+      return "#{path}: no FILE_SCHEMA in the header" unless name
+
+      "#{path}: unsupported schema #{name} (Tessra reads #{SCHEMAS.join(', ')})"
+    end
+
+    # A short description of what the file is when it is plainly not a
+    # STEP file, or nil.
     def foreign_kind(head)
       return "a zip archive (an .ifczip? unpack it first)" if head.start_with?("PK\x03\x04".b)
       return "a gzip archive (unpack it first)" if head.start_with?("\x1f\x8b".b)
 
       text = head.b.sub(/\A\xEF\xBB\xBF/n, "").lstrip
-      text = text.sub(%r{\A/\*.*?\*/\s*}m, "") while text.start_with?("/*")
-      return nil if text.start_with?("ISO-10303-21;")
       return "an XML document (ifcXML is not read)" if text.start_with?("<?xml", "<")
 
-      "it does not start with ISO-10303-21;"
+      nil
     end
-
-    def file_schema(head)
-      head.b[/FILE_SCHEMA\s*\(\s*\(\s*'([^']*)'/ni, 1]
-    end
-
-    def supported?(schema) = SCHEMAS.include?(schema.to_s.upcase)
   end
 
   # An opened model: the extension's Design plus what the command needs to
@@ -59,14 +63,10 @@ module TessraCLI
     attr_reader :path, :design, :schema
 
     def self.open(path)
-      schema = FileCheck.check(path)
-      unless FileCheck.supported?(schema)
-        raise Error, "#{path}: unsupported schema #{schema} (Tessra reads #{FileCheck::SCHEMAS.join(', ')})"
-      end
-
+      FileCheck.check(path)
       Extension.load!
       design = Extension.guard("#{path}: cannot open the model") { Tessra.new.open_design(File.expand_path(path)) }
-      raise Error, "#{path}: unsupported schema #{schema} (the extension did not recognise it)" unless design
+      raise Error, FileCheck.unsupported(path) unless design
 
       new(path, design, design.schema_name)
     end
@@ -77,8 +77,75 @@ module TessraCLI
       @schema = schema
     end
 
+    # The records of the file the reader left out: how many, and the first
+    # +limit+ as [instance number, byte offset, line, reason].
+    def skipped_count = @skipped_count ||= Extension.guard("reading the skipped records") { @design.skipped_count }
+
+    def skipped_records(limit)
+      return [] if skipped_count.zero?
+
+      Extension.guard("reading the skipped records") { @design.skipped_records(limit) }
+    end
+
+    # The start of the record at +offset+, on one line, to show what was
+    # left out.
+    def excerpt(offset, max = 70)
+      text = File.open(@path, "rb") do |f|
+        f.seek(offset)
+        f.read(max * 4) || ""
+      end
+      line = text.force_encoding(Encoding::UTF_8).scrub("?").split(";").first.to_s.gsub(/\s+/, " ")
+      line.size > max ? "#{line[0, max - 1]}…" : line
+    end
+
+    DAMAGE_LISTED = 5
+
+    # Warnings about a damaged or cut-short file: the count of records left
+    # out and the first reasons; empty for a sound file.
+    def damage_lines
+      return [] if skipped_count.zero?
+
+      lines = ["warning: #{@path} is damaged or cut short: #{skipped_count} record#{'s' if skipped_count != 1} " \
+               "could not be read and #{skipped_count == 1 ? 'was' : 'were'} left out"]
+      skipped_records(DAMAGE_LISTED).each do |id, _offset, line, reason|
+        lines << "  line #{line}#{id.positive? ? " (##{id})" : ''}: #{reason}"
+      end
+      lines << "  … #{skipped_count - DAMAGE_LISTED} more (tessra info lists them)" if skipped_count > DAMAGE_LISTED
+      lines
+    end
+
+    # The Ruby module of the model's schema classes (SCHEMA_IFC2X3), or nil.
+    def schema_module
+      name = "SCHEMA_#{@schema.to_s.upcase}"
+      Object.const_defined?(name) ? Object.const_get(name) : nil
+    end
+
+    # Metres per model length unit (1.0 when none is declared).
+    def metres
+      @metres ||= begin
+        metres_per_unit.first
+      rescue Error
+        1.0
+      end
+    end
+
+    # The project's unit of a kind ("LENGTHUNIT"), described. When the
+    # project does not give one (the IFC 2.0 tables do not decode
+    # IfcProject's units), the file's only IfcUnitAssignment is asked.
     def unit(unit_type)
-      Extension.guard("reading the #{unit_type}") { Units.describe_entity(@design.get_si_unit(unit_type)) }
+      Extension.guard("reading the #{unit_type}") do
+        entity = @design.get_si_unit(unit_type) || lone_assignment_unit(unit_type)
+        Units.describe_entity(entity)
+      end
+    end
+
+    def lone_assignment_unit(unit_type)
+      assignments = Extension.list(@design.find_objects("IfcUnitAssignment"))
+      return nil unless assignments.size == 1 && assignments[0].respond_to?(:units)
+
+      Extension.list(assignments[0].units).find do |u|
+        u.respond_to?(:unit_type) && u.unit_type.to_s.casecmp?(unit_type)
+      end
     end
 
     # Metres per model length unit, and a warning when the model declares
@@ -112,6 +179,23 @@ module TessraCLI
   # into command errors.
   module Extension
     module_function
+
+    # An aggregate value as an Array: the extension hands entity lists over
+    # as Entities collections and other lists as Arrays; nil is empty.
+    def list(value)
+      case value
+      when nil then []
+      when Array then value
+      else
+        if value.respond_to?(:each)
+          out = []
+          value.each { |v| out << v }
+          out
+        else
+          [value]
+        end
+      end
+    end
 
     def load!
       return if defined?(::Tessra) && ::Tessra.method_defined?(:open_design) && defined?(::SCHEMA_IFC4)

@@ -19,6 +19,8 @@ module TessraCLI
       @last_draw = nil
     end
 
+    attr_reader :done
+
     def enabled? = @enabled
 
     def advance(n = 1)

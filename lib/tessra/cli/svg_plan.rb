@@ -1,155 +1,136 @@
 # frozen_string_literal: true
 
-require "set"
 require_relative "palette"
-require_relative "triangulator"
 
 module TessraCLI
-  # A top view of a model as SVG: each product outlined by the faces of its
-  # body that face up or down (the faces a person sees from above), in the
-  # colour of its IFC type, lightly filled, with its type, name and GlobalId
-  # as a tooltip. Slabs and roofs are drawn first and nearly transparent so
-  # that walls, columns, doors and windows stay readable through them; a
-  # legend and a scale bar close the picture.
+  # Floor plans as SVG: one panel per storey, side by side. In each panel
+  # the cut outlines of the elements the plane passes through are filled
+  # and drawn bold, what lies below the cut is drawn as thin lines, doors
+  # and windows in their own colours; the storey's name and cut height head
+  # the panel, and a scale bar and (when the model gives one) a north arrow
+  # close the picture.
   class SvgPlan
-    # Drawing order, bottom first; other types come after the walls.
-    LAYERS = %w[IfcSite IfcSpace IfcSlab IfcRoof IfcCovering IfcWall IfcWallStandardCase IfcCurtainWall
-                IfcPlate IfcMember IfcBeam IfcColumn IfcStair IfcStairFlight IfcRailing
-                IfcFurnishingElement IfcDoor IfcWindow].freeze
-    FAINT = %w[IfcSite IfcSpace IfcSlab IfcRoof IfcCovering].freeze
     MAX_PX = 1400.0
     MARGIN = 40.0
+    GAP = 60.0
+    HEAD = 34.0
+    THIN = %w[IfcSlab IfcRoof IfcCovering IfcStair IfcStairFlight IfcFurnishingElement].freeze
+    OPENING_FILLERS = %w[IfcDoor IfcWindow].freeze
 
-    attr_reader :product_count
+    # A panel: title, and items of {type:, title:, cut: loops, below: segments}.
+    Panel = Struct.new(:title, :items)
 
-    def initialize(path, title: "plan")
-      @path = path
+    def initialize(title:, north: nil)
       @title = title
-      @items = []
-      @min = [Float::INFINITY, Float::INFINITY]
-      @max = [-Float::INFINITY, -Float::INFINITY]
-      @product_count = 0
+      @north = north # [x, y] direction of true north in model axes, or nil
+      @panels = []
     end
 
-    # solids: faces of loops of [x, y, z] world points (metres).
-    def add_product(type:, global_id:, name:, solids:)
-      faces = solids.flatten(1)
-      up = faces.select { |face| facing_up_or_down?(face.first) }
-      chosen = up.empty? ? faces : up
-      seen = Set.new
-      loops_2d = []
-      chosen.each do |face|
-        flat = face.map { |lp| lp.flat_map { |p| [p[0], p[1]] } }
-        # The same outline seen from above, whatever its winding (the top
-        # and bottom caps of a solid), is drawn once.
-        key = flat.map { |lp| lp.each_slice(2).map { |x, y| [x.round(4), y.round(4)] }.sort }
-        next if flat.first.size < 6 || !seen.add?(key)
+    def add_panel(title, items) = @panels << Panel.new(title, items)
 
-        loops_2d << flat
-        flat.each { |lp| lp.each_slice(2) { |x, y| extend_bounds(x, y) } }
-      end
-      return if loops_2d.empty?
-
-      @items << { type: type, title: [type, name, global_id].reject { |s| s.to_s.empty? }.join(" · "),
-                  faces: loops_2d }
-      @product_count += 1
-    end
-
-    def finish
-      File.write(@path, to_svg)
-      @path
-    end
+    def item_count = @panels.sum { |p| p.items.size }
 
     def to_svg
-      if @items.empty?
-        return svg_document(400, 120, [%(<text x="20" y="60" font-size="16">#{esc(@title)}: nothing to draw</text>)])
-      end
+      bounds = @panels.map { |p| panel_bounds(p) }
+      drawn = bounds.compact
+      return document(420, 120, [text(20, 60, "#{@title}: nothing to draw", 16)]) if drawn.empty?
 
-      width_m = [@max[0] - @min[0], 1e-6].max
-      height_m = [@max[1] - @min[1], 1e-6].max
-      scale = (MAX_PX / [width_m, height_m].max).clamp(1.0, 400.0)
-      types = @items.map { |i| i[:type] }.uniq.sort_by { |t| [layer(t), t] }
-      legend_h = 24 + 20 * types.size
-      w = (width_m * scale + 2 * MARGIN).ceil
-      h = (height_m * scale + 2 * MARGIN + 30 + legend_h).ceil
-      to_px = ->(x, y) { [MARGIN + (x - @min[0]) * scale, MARGIN + 30 + (@max[1] - y) * scale] }
-
-      body = [%(<text x="#{MARGIN}" y="#{MARGIN}" font-size="18" font-weight="bold">#{esc(@title)}</text>)]
-      types.each do |type|
-        colour = Palette.hex(type)
-        body << %(<g class="#{esc(type)}" fill="#{colour}" fill-opacity="#{FAINT.include?(type) ? 0.08 : 0.45}" ) +
-                %(stroke="#{darker(type)}" stroke-width="#{FAINT.include?(type) ? 0.8 : 1.2}" ) +
-                %(stroke-linejoin="round" fill-rule="evenodd">)
-        @items.each do |item|
-          next unless item[:type] == type
-
-          d = item[:faces].map { |face| face.map { |lp| path(lp, to_px) }.join(" ") }.join(" ")
-          body << %(<path d="#{d}"><title>#{esc(item[:title])}</title></path>)
-        end
-        body << "</g>"
+      span = drawn.map { |(x0, _), (x1, _)| x1 - x0 }.sum + 1e-6
+      tall = drawn.map { |(_, y0), (_, y1)| y1 - y0 }.max + 1e-6
+      scale = (MAX_PX / [span, tall].max).clamp(1.0, 400.0)
+      body = [text(MARGIN, MARGIN - 12, @title, 18, bold: true)]
+      x = MARGIN
+      @panels.each_with_index do |panel, i|
+        b = bounds[i] || [[0, 0], [1, 1]]
+        body.concat(draw_panel(panel, b, x, scale))
+        x += (b[1][0] - b[0][0]) * scale + GAP
       end
-      legend_y = MARGIN + 30 + height_m * scale + 24
-      body.concat(scale_bar(scale, legend_y))
-      types.each_with_index do |type, i|
-        y = legend_y + 20 + 20 * i
-        body << %(<rect x="#{MARGIN}" y="#{y - 11}" width="14" height="14" fill="#{Palette.hex(type)}" ) +
-                %(stroke="#{darker(type)}"/>)
-        body << %(<text x="#{MARGIN + 22}" y="#{y}" font-size="13">#{esc(type)}</text>)
-      end
-      svg_document(w, h, body)
+      foot = MARGIN + HEAD + tall * scale + 30
+      body.concat(scale_bar(scale, foot, span / @panels.size))
+      body.concat(north_arrow(x - GAP + 10, MARGIN + HEAD + 30)) if @north
+      document((x - GAP + (@north ? 80 : 0) + MARGIN).ceil, (foot + 30).ceil, body)
     end
 
     private
 
-    def facing_up_or_down?(outer)
-      return false if outer.nil? || outer.size < 3
-
-      n = Triangulator.newell(outer)
-      len = Math.sqrt(n[0]**2 + n[1]**2 + n[2]**2)
-      len.positive? && n[2].abs >= 0.5 * len
+    def panel_bounds(panel)
+      xs = []
+      ys = []
+      panel.items.each do |item|
+        (item[:cut] + item[:below]).each do |line|
+          line.each do |px, py|
+            xs << px
+            ys << py
+          end
+        end
+      end
+      xs.empty? ? nil : [[xs.min, ys.min], [xs.max, ys.max]]
     end
 
-    def extend_bounds(x, y)
-      @min[0] = x if x < @min[0]
-      @min[1] = y if y < @min[1]
-      @max[0] = x if x > @max[0]
-      @max[1] = y if y > @max[1]
-    end
+    def draw_panel(panel, bounds, left, scale)
+      (x0, _), (_, y1) = bounds
+      to_px = ->(px, py) { format("%.2f %.2f", left + (px - x0) * scale, MARGIN + HEAD + (y1 - py) * scale) }
+      out = [text(left, MARGIN + 14, panel.title, 15, bold: true)]
+      out << %(<g class="below" fill="none" stroke="#777" stroke-width="0.6">)
+      panel.items.each do |item|
+        next if item[:below].empty?
 
-    def layer(type) = LAYERS.index(type) || LAYERS.index("IfcCurtainWall") + 0.5
+        d = item[:below].map { |a, b| "M#{to_px.(*a)} L#{to_px.(*b)}" }.join(" ")
+        out << %(<path d="#{d}"><title>#{esc(item[:title])}</title></path>)
+      end
+      out << "</g>"
+      out << %(<g class="cut" stroke-linejoin="round" fill-rule="evenodd">)
+      panel.items.sort_by { |i| layer(i[:type]) }.each do |item|
+        next if item[:cut].empty?
 
-    def path(flat, to_px)
-      pts = flat.each_slice(2).map { |x, y| to_px.(x, y).map { |v| format("%.2f", v) }.join(" ") }
-      "M#{pts.join(' L')} Z"
-    end
-
-    def darker(type)
-      r, g, b, = Palette.rgba(type)
-      format("#%02x%02x%02x", (r * 140).round, (g * 140).round, (b * 140).round)
+        d = item[:cut].map { |lp| "M#{lp.map { |p| to_px.(*p) }.join(' L')}#{lp.size > 2 ? ' Z' : ''}" }.join(" ")
+        out << %(<path class="#{esc(item[:type])}" d="#{d}" fill="#{Palette.hex(item[:type])}" stroke="#111" ) +
+               %(stroke-width="#{THIN.include?(item[:type]) ? 0.8 : 2.2}"><title>#{esc(item[:title])}</title></path>)
+      end
+      out << "</g>"
     end
 
     # A bar of a round length (1, 2 or 5 times a power of ten metres) near
-    # a fifth of the drawing's width.
-    def scale_bar(scale, y)
-      target = (@max[0] - @min[0]) / 5
+    # a fifth of a panel's width.
+    def scale_bar(scale, y, width)
+      target = width / 5
       target = 1.0 unless target.positive?
       exp = 10**Math.log10(target).floor
       len = [1, 2, 5, 10].map { |f| f * exp }.select { |l| l <= target }.max || exp
-      x0 = MARGIN + 200
       px = len * scale
       label = len >= 1 ? format("%g m", len) : format("%g cm", len * 100)
-      [%(<path d="M#{x0} #{y - 6} v6 h#{format('%.2f', px)} v-6" fill="none" stroke="#333" stroke-width="1.5"/>),
-       %(<text x="#{x0 + px + 8}" y="#{y}" font-size="13">#{label}</text>)]
+      [%(<path class="scale" d="M#{MARGIN} #{y - 6} v6 h#{format('%.2f', px)} v-6" fill="none" stroke="#333" stroke-width="1.5"/>),
+       text(MARGIN + px + 8, y, label, 13)]
     end
 
-    def svg_document(w, h, body)
+    # An arrow pointing to true north (SVG's y axis points down).
+    def north_arrow(cx, cy)
+      nx, ny = @north
+      angle = Math.atan2(nx, ny) * 180 / Math::PI
+      [%(<g class="north" transform="translate(#{format('%.1f', cx + 20)} #{format('%.1f', cy)}) rotate(#{format('%.2f', angle)})">),
+       %(<path d="M0 -24 L8 12 L0 6 L-8 12 Z" fill="#222"/>),
+       %(<text x="0" y="-28" font-size="13" text-anchor="middle">N</text>),
+       "</g>"]
+    end
+
+    # Thin-drawn kinds first, doors and windows last (over their walls).
+    def layer(type)
+      return 0 if THIN.include?(type)
+
+      OPENING_FILLERS.include?(type) ? 2 : 1
+    end
+
+    def text(x, y, content, size, bold: false)
+      %(<text x="#{format('%.1f', x)}" y="#{format('%.1f', y)}" font-size="#{size}"#{bold ? ' font-weight="bold"' : ''}>) +
+        "#{esc(content)}</text>"
+    end
+
+    def document(w, h, body)
       [%(<?xml version="1.0" encoding="UTF-8"?>),
-       %(<svg xmlns="http://www.w3.org/2000/svg" width="#{w}" height="#{h}" viewBox="0 0 #{w} #{h}" ) +
-         %(font-family="sans-serif">),
+       %(<svg xmlns="http://www.w3.org/2000/svg" width="#{w}" height="#{h}" viewBox="0 0 #{w} #{h}" font-family="sans-serif">),
        %(<title>#{esc(@title)}</title>),
        %(<rect width="#{w}" height="#{h}" fill="white"/>),
-       *body,
-       "</svg>", ""].join("\n")
+       *body, "</svg>", ""].join("\n")
     end
 
     def esc(text)

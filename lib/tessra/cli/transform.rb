@@ -2,10 +2,9 @@
 
 module TessraCLI
   # An affine transformation of 3-D points in double precision: a 3x3 linear
-  # part (row-major) and a translation. Placements of IFC products, mapping
-  # origins and mapping targets all become Transforms, so that the exporter
-  # can compose them once per product and carry every vertex through one
-  # matrix.
+  # part (row-major) and a translation. The command composes placement
+  # chains with it to find where a site or a storey lies (the origin the
+  # meshes are made relative to, a storey's level).
   class Transform
     attr_reader :m, :t
 
@@ -50,15 +49,6 @@ module TessraCLI
 
     def identity? = @m == IDENTITY.m && @t == IDENTITY.t
 
-    # Whether the transformation turns space inside out (a mirror); faces
-    # carried through it change their winding.
-    def mirror?
-      m = @m
-      det = m[0] * (m[4] * m[8] - m[5] * m[7]) - m[1] * (m[3] * m[8] - m[5] * m[6]) +
-            m[2] * (m[3] * m[7] - m[4] * m[6])
-      det.negative?
-    end
-
     # --- building blocks from IFC placement data --------------------------
 
     # One axis placement given as the extension hands it over: axis (local
@@ -89,29 +79,6 @@ module TessraCLI
         axis, ref, loc = triplet
         acc * placement(axis, ref, loc)
       end
-    end
-
-    # IfcCartesianTransformationOperator (2-D or 3-D, uniform or not): the
-    # axes are built from Axis1/Axis2/Axis3 as IFC's base-axis rule does
-    # (Z from Axis3, X from Axis1 made perpendicular to Z, Y from Axis2 made
-    # perpendicular to both, keeping its side), then scaled.
-    def self.cartesian_operator(axis1:, axis2:, origin:, scale: nil, axis3: nil, scale2: nil, scale3: nil,
-                                dim: 3)
-      s1 = (scale || 1.0).to_f
-      s2 = (scale2 || s1).to_f
-      s3 = (scale3 || s1).to_f
-      o = pad3(origin, [0.0, 0.0, 0.0])
-      if dim == 2
-        x = Vec.normalize([*(axis1 || [1.0, 0.0])[0, 2], 0.0]) || [1.0, 0.0, 0.0]
-        y_ccw = [-x[1], x[0], 0.0]
-        y = axis2 && Vec.dot([*axis2[0, 2], 0.0], y_ccw).negative? ? Vec.scale(y_ccw, -1) : y_ccw
-        return from_columns(Vec.scale(x, s1), Vec.scale(y, s2), [0.0, 0.0, 1.0], o)
-      end
-      z = Vec.normalize(pad3(axis3, [0.0, 0.0, 1.0])) || [0.0, 0.0, 1.0]
-      x = Vec.perpendicular_part(pad3(axis1, [1.0, 0.0, 0.0]), z) || Vec.any_perpendicular(z)
-      y_right = Vec.cross(z, x)
-      y = axis2 && Vec.dot(pad3(axis2, [0.0, 1.0, 0.0]), y_right).negative? ? Vec.scale(y_right, -1) : y_right
-      from_columns(Vec.scale(x, s1), Vec.scale(y, s2), Vec.scale(z, s3), o)
     end
 
     def self.pad3(values, default)

@@ -59,10 +59,10 @@ module TessraCLI
     def describe_entity(entity, depth = 0)
       return nil if entity.nil? || depth > 8
 
-      case entity.type
-      when "IfcSIUnit"
+      case entity.type.downcase # IFC 2.0 spells it IfcSiUnit
+      when "ifcsiunit"
         Unit.new(kind: :si, unit_type: entity.unit_type, name: entity.name, prefix: entity.prefix)
-      when "IfcConversionBasedUnit"
+      when "ifcconversionbasedunit"
         measure = entity.conversion_factor
         value = measure&.value_component
         base = measure && describe_entity(measure.unit_component, depth + 1)
@@ -92,5 +92,22 @@ module TessraCLI
     end
 
     def format_number(x) = format("%.6g", x)
+
+    SYMBOLS = { "METRE" => "m", "SQUARE_METRE" => "m²", "CUBIC_METRE" => "m³", "GRAM" => "g", "SECOND" => "s",
+                "RADIAN" => "rad", "DEGREE_CELSIUS" => "°C", "KELVIN" => "K" }.freeze
+    PREFIX_SYMBOLS = { "KILO" => "k", "CENTI" => "c", "MILLI" => "m", "DECI" => "d", "MICRO" => "µ",
+                       "MEGA" => "M" }.freeze
+
+    # A short symbol for a unit ("mm", "m²", "kg", "DEGREE"), or nil.
+    def symbol(unit)
+      return nil if unit.nil?
+      return unit.name.to_s if unit.kind != :si
+
+      base = SYMBOLS.fetch(unit.name.to_s) { unit.name.to_s.downcase }
+      prefix = unit.prefix.to_s
+      return base if prefix.empty?
+
+      PREFIX_SYMBOLS.key?(prefix) ? PREFIX_SYMBOLS[prefix] + base : "#{prefix.downcase} #{base}"
+    end
   end
 end

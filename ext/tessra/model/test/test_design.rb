@@ -116,6 +116,20 @@ class TestDesign < Minitest::Test
     assert_raises_exactly(Exception, "internal error (illegal return value)") { @design.count_entities("IfcWall") }
   end
 
+  def test_skipped_records_rows_and_limit
+    @design_obj.answer("SkippedCount", 3)
+    assert_equal 3, @design.skipped_count
+    rows = %w[18446744073709551615 1024 7 bad 0 2048 9 duplicate extra]
+    @design_obj.answer("SkippedRecords", [:array, :bstr, 0, rows])
+    # A trailing partial row is not read.
+    assert_equal [[2**64 - 1, 1024, 7, "bad"], [0, 2048, 9, "duplicate"]], @design.skipped_records(5)
+    @design.skipped_records
+    assert_equal [[[TS::VT_I4, 5]], [[TS::VT_I4, 100]]], @design_obj.calls.last(2).map { |c| c[:args] }
+    assert_raises(ArgumentError) { @design.skipped_records(-1) }
+    @design_obj.answer("SkippedRecords", "none")
+    assert_equal [], @design.skipped_records(1)
+  end
+
   def test_find_objects_by_value_passes_four_arguments_in_order
     @design_obj.answer("FindObjectsByValue", scripted_collection([]))
     result = @design.find_objects_by_value("IfcWall", "Name", "Wand", 65_537)
