@@ -54,12 +54,18 @@ void bridge_holes(const Area& area, const Loop2& pts, std::vector<std::uint32_t>
   for (std::size_t h : order) {
     if (area.holes[h].size() < 3) continue;
     const std::uint32_t m = rightmost(h);
-    std::size_t best = ring.size();
-    double best_d = std::numeric_limits<double>::infinity();
+    // Ring vertices nearest first; the first that sees the hole is taken
+    // (usually the first tried, so a face with many holes stays fast).
+    std::vector<std::pair<double, std::size_t>> near;
+    near.reserve(ring.size());
     for (std::size_t r = 0; r < ring.size(); ++r) {
+      const double d = (pts[ring[r]] - pts[m]).squaredNorm();
+      if (d > 0) near.emplace_back(d, r);
+    }
+    std::sort(near.begin(), near.end());
+    std::size_t best = ring.size();
+    for (const auto& [d, r] : near) {
       const Vec2& v = pts[ring[r]];
-      const double d = (v - pts[m]).squaredNorm();
-      if (!(d < best_d) || d == 0) continue;
       bool clear = true;
       for (const auto& [a, b] : edges) {
         if (a == m || b == m || pts[a] == v || pts[b] == v) continue;
@@ -70,7 +76,7 @@ void bridge_holes(const Area& area, const Loop2& pts, std::vector<std::uint32_t>
       }
       if (clear) {
         best = r;
-        best_d = d;
+        break;
       }
     }
     if (best == ring.size()) continue;  // no bridge: the hole is left out
