@@ -18,7 +18,7 @@
 
 #include "boolean.h"
 #include "context.h"
-#include "solid.h"
+#include "sweep.h"
 #include "tessra/kernel/kernel.h"
 #include "tessra/reader/model.h"
 

@@ -54,18 +54,20 @@ bool to_surface_mesh(const Mesh& in, double grid, SurfaceMesh& sm, const char* o
   const double size = (b.max - b.min).norm();
   if (!(size > 0)) return refuse(why, operand, "has no extent");
   Mesh m = in;
+  const double largest = std::max(b.min.cwiseAbs().maxCoeff(), b.max.cwiseAbs().maxCoeff());
   if (grid > 0 && std::isfinite(grid)) {
     // A power of two, so that the rounded points are exact doubles; none
     // when the coordinates are too large for the grid.
     const double g = std::exp2(std::round(std::log2(grid)));
-    const double largest = std::max(b.min.cwiseAbs().maxCoeff(), b.max.cwiseAbs().maxCoeff());
     if (largest / g < 0x1p50)
       for (Vec3& p : m.positions) p = (p / g).array().round().matrix() * g;
   }
   // Vertices repeated per face (as the sweeps make them) become shared.
   // Only coincident ones: merging near ones would tear results of earlier
   // operations whose features lie close together.
-  m.weld(size * 1e-12);
+  // (Relative to the coordinates too: a small part far from the origin
+  // must not run out of grid cells.)
+  m.weld(std::max(size, largest) * 1e-12);
   if (m.triangles.size() < 4) return refuse(why, operand, "has no volume");
   if (m.signed_volume() < 0) m.flip();
   std::vector<SurfaceMesh::Vertex_index> vertex(m.positions.size(), SurfaceMesh::null_vertex());

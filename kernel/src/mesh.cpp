@@ -95,7 +95,8 @@ void Mesh::weld(double epsilon) {
   };
   struct Hash {
     std::size_t operator()(const Key& k) const {
-      return std::size_t(k.x * 73856093) ^ std::size_t(k.y * 19349663) ^ std::size_t(k.z * 83492791);
+      // Unsigned arithmetic: large cells would overflow a signed product.
+      return std::size_t(k.x) * 73856093u ^ std::size_t(k.y) * 19349663u ^ std::size_t(k.z) * 83492791u;
     }
   };
   std::unordered_map<Key, std::uint32_t, Hash> seen;

@@ -180,7 +180,12 @@ void emit(const Mesh& mesh, const Transform& to_output, const Vec3& origin, Prod
       auto [it, fresh] = made.emplace(k, static_cast<std::uint32_t>(out.positions.size() / 3));
       if (fresh) {
         const Vec3 p = world[v] - origin;
-        out.positions.insert(out.positions.end(), {float(p.x()), float(p.y()), float(p.z())});
+        const float x = float(p.x()), y = float(p.y()), z = float(p.z());
+        // Far beyond any building, single precision overflows: the product
+        // fails rather than handing infinities on.
+        if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z))
+          throw Error("coordinates beyond single precision");
+        out.positions.insert(out.positions.end(), {x, y, z});
         out.normals.insert(out.normals.end(), {float(n.x()), float(n.y()), float(n.z())});
       }
       out.indices.push_back(it->second);

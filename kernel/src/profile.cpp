@@ -132,7 +132,13 @@ Profile profile(Context& ctx, InstanceIndex def) {
     }
     if (parent == reader::kNoInstance) ctx.fail(def, "derived profile without a parent profile");
     p = profile(ctx, parent);
-    const Transform t = cartesian_operator(ctx, op);
+    Transform t = cartesian_operator(ctx, op);
+    // A mirrored profile (IFC4) derives its operator: a mirror about the
+    // profile's y axis.
+    if (ctx.is(def, "IfcMirroredProfileDef")) {
+      t = Transform::Identity();
+      t.linear()(0, 0) = -1;
+    }
     if (!(std::fabs(t.linear().determinant()) > 0) || !t.matrix().allFinite())
       ctx.fail(def, "operator flattens the profile");
     transform_profile(t, p);

@@ -116,6 +116,31 @@ Profile swept_profile(Context& ctx, InstanceIndex item, const Entity& e) {
   return p;
 }
 
+// A tapered extrusion: the top station of the prism moved onto the end
+// profile, which must have as many points in each loop as the start one
+// (the caps keep the start profile's triangles).
+void taper(Context& ctx, InstanceIndex item, const Entity& e, const Profile& start, const Vec3& dir, Mesh& m) {
+  const InstanceIndex def = e.ref("EndSweptArea");
+  if (def == reader::kNoInstance) ctx.fail(item, "tapered extrusion without an end profile");
+  Profile end = profile(ctx, def);
+  orient_areas(end.areas);
+  bool same = end.areas.size() == start.areas.size() && end.open_curve.size() == start.open_curve.size();
+  for (std::size_t a = 0; same && a < end.areas.size(); ++a) {
+    same = end.areas[a].outer.size() == start.areas[a].outer.size() &&
+           end.areas[a].holes.size() == start.areas[a].holes.size();
+    for (std::size_t h = 0; same && h < end.areas[a].holes.size(); ++h)
+      same = end.areas[a].holes[h].size() == start.areas[a].holes[h].size();
+  }
+  if (!same) {
+    ctx.warn(ctx.describe(item) + ": end profile does not match the start profile; extruded without taper");
+    return;
+  }
+  const std::size_t count = point_count(start);
+  if (m.positions.size() < 2 * count) return;
+  std::size_t i = count;
+  each_point(end, [&](const Vec2& v) { m.positions[i++] = Vec3(v.x(), v.y(), 0) + dir; });
+}
+
 bool extruded_area_solid(Context& ctx, InstanceIndex item, Part& out) {
   Entity e(ctx, item);
   const double depth = e.real("Depth");
@@ -131,8 +156,12 @@ bool extruded_area_solid(Context& ctx, InstanceIndex item, Part& out) {
   out.mesh = prism_mesh(p, dir, complete);
   note_incomplete(ctx, item, complete);
   out.solid = !p.areas.empty();
-  // A sheared prism is still exactly its areas and extrusion vector.
-  if (out.solid && complete && p.open_curve.size() < 2) out.prism = Prism{p.areas, Transform::Identity(), dir};
+  if (ctx.is(item, "IfcExtrudedAreaSolidTapered")) {
+    taper(ctx, item, e, p, dir, out.mesh);
+  } else if (out.solid && complete && p.open_curve.size() < 2) {
+    // A sheared prism is still exactly its areas and extrusion vector.
+    out.prism = Prism{p.areas, Transform::Identity(), dir};
+  }
   out.transform(axis_placement(ctx, e.ref("Position")));
   return true;
 }

@@ -86,6 +86,30 @@ TEST(Ifc4, IndexedPolyCurveWithAnArcBoundsAProfile) {
   EXPECT_NEAR(r.mesh.max[1], 2.0, 2.5e-3);  // within the chord tolerance
 }
 
+TEST(Ifc4, TaperedExtrusionAndMirroredProfile) {
+  // A 2 x 2 square tapering to 1 x 1 over 3 m: a frustum of 7 m3; and a
+  // right triangle mirrored about the profile's y axis.
+  auto model = open_text(product_with(
+      "#20=IFCRECTANGLEPROFILEDEF(.AREA.,$,$,2.,2.);\n"
+      "#21=IFCRECTANGLEPROFILEDEF(.AREA.,$,$,1.,1.);\n"
+      "#23=IFCDIRECTION((0.,0.,1.));\n"
+      "#100=IFCEXTRUDEDAREASOLIDTAPERED(#20,#11,#23,3.,#21);\n"
+      "#30=IFCCARTESIANPOINT((0.,0.));\n#31=IFCCARTESIANPOINT((2.,0.));\n#32=IFCCARTESIANPOINT((0.,1.));\n"
+      "#33=IFCPOLYLINE((#30,#31,#32,#30));\n#34=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#33);\n"
+      "#35=IFCMIRROREDPROFILEDEF(.AREA.,$,#34,*,$);\n"
+      "#36=IFCEXTRUDEDAREASOLID(#35,#11,#23,1.);\n"
+      "#37=IFCSHAPEREPRESENTATION(#13,'Body','SweptSolid',(#36));\n"
+      "#38=IFCPRODUCTDEFINITIONSHAPE($,$,(#37));\n"
+      "#39=IFCBUILDINGELEMENTPROXY('0b',$,$,$,$,#12,#38,$,$);\n"));
+  const Result frustum = mesh_id(*model, 16), mirrored = mesh_id(*model, 39);
+  ASSERT_TRUE(frustum.ok && mirrored.ok) << frustum.failure.reason << mirrored.failure.reason;
+  EXPECT_NEAR(frustum.mesh.volume, 7.0, 1e-9);
+  EXPECT_NEAR(frustum.mesh.max[0], 1.0, 1e-9);
+  EXPECT_NEAR(mirrored.mesh.min[0], -2.0, 1e-9);
+  EXPECT_NEAR(mirrored.mesh.max[0], 0.0, 1e-9);
+  EXPECT_NEAR(mirrored.mesh.volume, 1.0, 1e-9);
+}
+
 TEST(Ifc4, AdvancedBrepOfPlanesAndBSplineSurface) {
   // A unit cube as an advanced brep: five planar faces bounded by edge
   // curves, and the top as a bilinear B-spline surface over its corners.
