@@ -330,6 +330,7 @@ bool finish_parts(Context& ctx, std::vector<Part>& parts, InstanceIndex product,
     why = "the geometry has no area";
     return false;
   }
+  if (!std::isfinite(out.volume)) throw Error("volume beyond double precision");
   Bounds bounds;
   for (std::size_t i = 0; i + 2 < out.positions.size(); i += 3)
     bounds.add(Vec3(out.positions[i], out.positions[i + 1], out.positions[i + 2]) + origin);
