@@ -27,7 +27,14 @@ void mesh_mark(void* p) {
   rb_gc_mark(d->product);
 }
 
-void mesh_free(void* p) { delete static_cast<MeshData*>(p); }
+size_t mesh_size(const void* p);
+
+// The buffers live outside Ruby's heap: Ruby is told of them, so that a
+// run handing out many meshes lets the collector free them in time.
+void mesh_free(void* p) {
+  rb_gc_adjust_memory_usage(-static_cast<ssize_t>(mesh_size(p)));
+  delete static_cast<MeshData*>(p);
+}
 
 size_t mesh_size(const void* p) {
   const auto* d = static_cast<const MeshData*>(p);
@@ -145,6 +152,7 @@ VALUE new_mesh(kernel::ProductMesh& mesh, VALUE design, VALUE product) {
   d->design = design;
   d->product = product;
   DATA_PTR(obj) = d;
+  rb_gc_adjust_memory_usage(static_cast<ssize_t>(mesh_size(d)));
   return obj;
 }
 
