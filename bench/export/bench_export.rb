@@ -77,14 +77,15 @@ begin
   puts format("export     %6.2f s   peak RSS %s (%.2f x the file), %s written", export_s, mb(export_rss),
               export_rss.to_f / size, mb(File.size(target)))
   puts "           #{said.lines.grep(/^wrote/).first.to_s.strip}"
-  webifc = File.join(ROOT, "bench", "reader", "node_modules", "web-ifc")
+  # web-ifc meshing the same file, timed by the kernel benchmark's script.
+  webifc = File.join(ROOT, "bench", "kernel", "node_modules", "web-ifc")
   if File.directory?(webifc)
-    secs, rss, said = measure("node", File.join(__dir__, "webifc_export.js"), model)
+    secs, rss, said = measure("node", File.join(ROOT, "bench", "kernel", "webifc_meshes.js"), model)
     w = JSON.parse(said.lines.last)
     puts format("web-ifc    %6.2f s   peak RSS %s: %d products, %d triangles", secs, mb(rss), w["products"], w["triangles"])
     puts format("tessra / web-ifc: time %.2f, memory %.2f", export_s / secs, export_rss.to_f / rss)
   else
-    puts "web-ifc    not installed (cd bench/reader && npm install)"
+    puts "web-ifc    not installed (cd bench/kernel && npm install)"
   end
 ensure
   FileUtils.rm_rf(out_dir)

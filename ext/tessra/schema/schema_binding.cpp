@@ -2,7 +2,7 @@
 // generated/schema_tables.h: per schema its enumeration modules, then its
 // entity classes in definition order, each under its superclass, including
 // its helper module and carrying one arity-0 reader per own attribute. The
-// schemas of the specification register at load; IFC4 when asked.
+// four legacy schemas register at load; IFC4 when asked.
 #include "schema/schema_binding.h"
 
 #include <array>
