@@ -1,15 +1,19 @@
 # frozen_string_literal: true
 
 require_relative "cli_test_helper"
+require_relative "../../samples/make_house"
+require "cgi"
 require "json"
 require "open3"
+require "uri"
 require "tmpdir"
 require "fileutils"
 
 # What viewers make of the outputs: the Khronos glTF validator (the npm
 # package gltf-validator, installed into test/cli/node_modules on first use
-# when Node.js and npm are present) and headless Chromium rendering the
-# plan. Each test skips, saying why, when its tool is not available.
+# when Node.js and npm are present), headless Chromium rendering the plan,
+# and three.js (npm package three) drawing the .glb in headless Chromium.
+# Each test skips, saying why, when its tool is not available.
 class TestViewers < Minitest::Test
   include CliTestHelper
 
@@ -19,24 +23,27 @@ class TestViewers < Minitest::Test
   # may have preloaded (it is meant for the extension, and hangs Chromium).
   TOOL_ENV = { "LD_PRELOAD" => nil, "ASAN_OPTIONS" => nil, "UBSAN_OPTIONS" => nil }.freeze
 
-  def self.validator_gap
-    return @validator_gap if defined?(@validator_gap)
+  # Why the npm package +name+ (one of package.json's devDependencies)
+  # cannot be used, or nil once it is in node_modules.
+  def self.npm_gap(name)
+    @npm_gaps ||= {}
+    return @npm_gaps[name] if @npm_gaps.key?(name)
 
-    @validator_gap =
+    @npm_gaps[name] =
       if !system(TOOL_ENV, "node --version", out: File::NULL, err: File::NULL)
         "Node.js is not installed"
-      elsif File.directory?(File.join(HERE, "node_modules", "gltf-validator"))
+      elsif File.directory?(File.join(HERE, "node_modules", name))
         nil
       elsif !system(TOOL_ENV, "npm --version", out: File::NULL, err: File::NULL)
         "npm is not installed"
       else
         _, err, st = Open3.capture3(TOOL_ENV, "npm", "install", "--no-audit", "--no-fund", "--loglevel=error", chdir: HERE)
-        st.success? ? nil : "npm could not install gltf-validator: #{err.lines.last(3).join.strip}"
+        st.success? ? nil : "npm could not install #{name}: #{err.lines.last(3).join.strip}"
       end
   end
 
   def validate(*files)
-    gap = self.class.validator_gap
+    gap = self.class.npm_gap("gltf-validator")
     skip gap if gap
 
     out, err, st = Open3.capture3(TOOL_ENV, "node", File.join(HERE, "validate_gltf.js"), *files)
@@ -89,16 +96,20 @@ class TestViewers < Minitest::Test
     @chromium
   end
 
+  # No background networking: the machine may have no network, and
+  # Chromium otherwise keeps trying to reach its own services.
+  def chromium_flags(profile)
+    %W[--headless --no-sandbox --disable-gpu --hide-scrollbars --window-size=1200,900
+       --disable-quic --no-first-run --disable-background-networking
+       --disable-component-update --disable-sync --user-data-dir=#{profile}]
+  end
+
   # The DOM Chromium builds from the file (an XML error would show as a
   # parsererror element), and a screenshot of it.
   def render(svg_path)
     png = svg_path.sub(/\.svg\z/, ".png")
     profile = Dir.mktmpdir("chromium-profile")
-    # No background networking: the machine may have no network, and
-    # Chromium otherwise keeps trying to reach its own services.
-    flags = %W[--headless --no-sandbox --disable-gpu --hide-scrollbars --window-size=1200,900
-               --disable-quic --no-first-run --disable-background-networking
-               --disable-component-update --disable-sync --user-data-dir=#{profile}]
+    flags = chromium_flags(profile)
     dom, = Open3.capture2e(TOOL_ENV, "timeout", "120", chromium, *flags, "--dump-dom", "file://#{svg_path}")
     _, st = Open3.capture2e(TOOL_ENV, "timeout", "120", chromium, *flags, "--screenshot=#{png}",
                             "file://#{svg_path}")
@@ -128,5 +139,71 @@ class TestViewers < Minitest::Test
     status, _, err = tessra("plan", SAMPLE, "-o", path, "--all")
     assert_equal 0, status, err
     assert_renders(path)
+  end
+
+  # Runs render_glb.html on +glb+: the products +show+ (GlobalIds) drawn
+  # unlit from the south, framing the model's x/z rectangle +view+
+  # (metres); answers the colours at +points+ (model metres) and the
+  # background colour. WebGL runs on SwiftShader, without a GPU; the page
+  # imports three.js from node_modules and reads the .glb from file: URLs,
+  # and the virtual time budget lets it finish before the DOM is dumped.
+  def facade_pixels(glb, show, view, points)
+    query = URI.encode_www_form(glb: "file://#{glb}", show: show.join(","), view: view.join(","),
+                                at: points.map { |p| p.join(",") }.join(";"))
+    profile = Dir.mktmpdir("chromium-profile")
+    flags = chromium_flags(profile) + %w[--use-angle=swiftshader --enable-unsafe-swiftshader
+                                         --allow-file-access-from-files --virtual-time-budget=20000]
+    dom, = Open3.capture2e(TOOL_ENV, "timeout", "120", chromium, *flags, "--dump-dom",
+                           "file://#{File.join(HERE, 'render_glb.html')}?#{query}")
+    FileUtils.rm_rf(profile)
+    result = dom[%r{<pre id="result">(.*?)</pre>}m, 1]
+    refute_nil result, "render_glb.html did not run:\n#{dom.lines.last(5).join}"
+    report = JSON.parse(CGI.unescapeHTML(result))
+    assert_nil report["error"], report["error"]
+    [report["pixels"], report["background"]]
+  end
+
+  # The south facade's walls alone (both storeys), rendered from the
+  # exported .glb: at the centre of each door and window the wall is cut
+  # away and the background shows; with --no-openings the wall is there,
+  # in the colour it has just beside the opening. The doors and windows
+  # are left out of the picture: they are flush with the wall's outer face
+  # and would fight an uncut wall for the same pixels.
+  def test_openings_show_in_a_render_of_the_exported_sample
+    chromium
+    gap = self.class.npm_gap("three")
+    skip gap if gap
+    skip_unless_extension
+    skip "the extension has no geometry kernel" unless TessraCLI::KernelMeshes.available?(Tessra.new.open_design(SAMPLE))
+
+    plan = HouseSample::Plan
+    ox, oy, oz = plan::BUILDING_ORIGIN
+    walls = plan::WALLS.select { |w| %w[eg-s og-s].include?(w.key) }
+    openings = walls.flat_map { |w| w.openings.map { |op| [w, op] } }
+    # Per opening: its centre, and a point on the wall 0.25 m to its side.
+    points = openings.flat_map do |w, op|
+      z = oz + plan.storey(w.storey).elevation + op.sill + op.height / 2
+      [op.along, op.along - op.width / 2 - 250].map do |u|
+        [(ox + w.from[0] + w.dir[0] * u) / 1000, (oy + w.from[1] + w.dir[1] * u) / 1000, z / 1000]
+      end
+    end
+    x0 = (ox - 500) / 1000
+    view = [x0, x0 + 11, (oz - 1000) / 1000, (oz - 1000) / 1000 + 8.25] # 4:3, as the page's canvas
+    show = walls.map { |w| HouseSample.global_id(w.key) }
+
+    renders = [[], ["--no-openings"]].map do |extra|
+      path = tmp_path("house#{extra.join}.glb")
+      status, _, err = tessra("export", SAMPLE, "-o", path, *extra, meshes: nil)
+      assert_equal 0, status, err
+      facade_pixels(path, show, view, points)
+    end
+    (cut, background), (whole,) = renders
+    openings.each_with_index do |(_, op), i|
+      centre, beside = cut[2 * i, 2]
+      refute_equal background, beside, "#{op.name}: no wall beside the opening"
+      assert_equal background, centre, "#{op.name}: the opening is not cut"
+      refute_equal background, whole[2 * i + 1], "#{op.name}: no wall beside the uncut opening"
+      assert_equal whole[2 * i + 1], whole[2 * i], "#{op.name}: with --no-openings the wall is not whole"
+    end
   end
 end
