@@ -296,6 +296,9 @@ class TestModel < Minitest::Test
     ifc20 = File.join(SHARED_SAMPLES, "ifctolbd__05111002_IFCR2_Geo_Columns_1.ifc")
     assert_equal "millimetre (0.001 metre)", info_json(ifc20)["units"]["LENGTHUNIT"] if File.exist?(ifc20)
     real = TessraCLI::KernelMeshes.available?(Tessra.new.open_design(File.expand_path(SAMPLE)))
+    # Under the sanitizers (a Debug build, many times slower) the larger
+    # models are meshed by the kernel's own tests instead.
+    sanitized = ENV["LD_PRELOAD"].to_s.include?("asan")
     files.each do |file|
       name = File.basename(file)
       status, _, err = tessra("props", file, "-o", tmp_path("s.json"))
@@ -303,6 +306,7 @@ class TestModel < Minitest::Test
 
       assert_equal 0, status, "#{name}: #{err}"
       next unless real
+      next if sanitized && File.size(file) > 300_000
 
       status, _, err = tessra("export", file, "-o", tmp_path("s.glb"), meshes: nil)
       assert_equal 0, status, "#{name}: #{err}"
