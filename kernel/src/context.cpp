@@ -170,6 +170,29 @@ bool Context::is(InstanceIndex i, std::string_view type) const {
   return it->second && t.is_subtype_of(it->second);
 }
 
+namespace {
+
+// Every type whose instances the kernel finds by what they refer to.
+constexpr const char* kRelationSources[] = {
+    "IfcRelVoidsElement",      "IfcRelFillsElement",  "IfcRelAssociatesMaterial",
+    "IfcRelDefinesByType",     "IfcStyledItem",       "IfcMaterialDefinitionRepresentation",
+    "IfcIndexedColourMap",     "IfcGrid",
+};
+
+}  // namespace
+
+std::pair<const reader::Referrer*, const reader::Referrer*> Context::referrers(InstanceIndex i) {
+  const reader::Schema* schema = model_.schema();
+  if (!schema) return {nullptr, nullptr};
+  if (!relations_) {
+    std::vector<reader::EntityType> types;
+    for (const char* name : kRelationSources)
+      if (const reader::EntityType t = schema->find_entity(name)) types.push_back(t);
+    relations_ = &model_.referrers_from(types);
+  }
+  return relations_->of(i);
+}
+
 std::string Context::describe(InstanceIndex i) const {
   if (i == reader::kNoInstance || i >= model_.size()) return "a missing instance";
   return "#" + std::to_string(model_.id(i)) + " (" + std::string(model_.type_name(i)) + ")";

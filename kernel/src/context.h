@@ -113,6 +113,12 @@ class Context {
   // "#12 (IfcCircle)", for messages.
   std::string describe(InstanceIndex i) const;
   [[noreturn]] void fail(InstanceIndex i, const std::string& what) const;
+  // The relationships, styled items, colour maps and grids that refer to
+  // instance i, ordered by source then position. Only instances of the
+  // types in kRelationSources (context.cpp) are seen: those are what the
+  // kernel follows backwards, and their index is a small fraction of the
+  // whole model's.
+  std::pair<const reader::Referrer*, const reader::Referrer*> referrers(InstanceIndex i);
 
   // --- attribute positions (cached per file type; `attribute` must be a
   // string literal or otherwise outlive the context)
@@ -161,6 +167,7 @@ class Context {
   };
   std::unordered_map<Key, int, KeyHash> positions_;
   std::unordered_map<std::string_view, reader::EntityType> types_;
+  const reader::ReferrerIndex* relations_ = nullptr;
 };
 
 // Marks an instance as being built for as long as it lives: building it

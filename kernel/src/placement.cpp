@@ -66,7 +66,7 @@ bool grid_axis_line(Context& ctx, InstanceIndex axis, Vec2& p, Vec2& d) {
 
 // The grid an axis belongs to (through UAxes, VAxes or WAxes).
 InstanceIndex grid_of_axis(Context& ctx, InstanceIndex axis) {
-  const auto [begin, end] = ctx.model().referrers(axis);
+  const auto [begin, end] = ctx.referrers(axis);
   for (auto r = begin; r != end; ++r)
     if (ctx.is(r->source, "IfcGrid")) return r->source;
   return reader::kNoInstance;

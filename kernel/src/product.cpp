@@ -74,7 +74,7 @@ InstanceIndex product_parts(Context& ctx, InstanceIndex product, std::vector<Par
   // A door or window without a body of its own is drawn with the body of
   // the opening it fills, in the opening's place.
   if (!ctx.is(product, "IfcDoor") && !ctx.is(product, "IfcWindow")) return reader::kNoInstance;
-  const auto [begin, end] = ctx.model().referrers(product);
+  const auto [begin, end] = ctx.referrers(product);
   for (auto r = begin; r != end; ++r) {
     if (!ctx.is(r->source, "IfcRelFillsElement")) continue;
     if (ctx.position(r->source, "RelatedBuildingElement") != static_cast<int>(r->position)) continue;
@@ -106,7 +106,7 @@ InstanceIndex product_parts(Context& ctx, InstanceIndex product, std::vector<Par
 // coordinate system.
 std::vector<Part> opening_parts(Context& ctx, InstanceIndex product, const Transform& placement) {
   std::vector<Part> out;
-  const auto [begin, end] = ctx.model().referrers(product);
+  const auto [begin, end] = ctx.referrers(product);
   Transform to_product;
   bool have_inverse = false;
   for (auto r = begin; r != end; ++r) {

@@ -89,7 +89,7 @@ std::optional<Colour> styled_item_colour(Context& ctx, InstanceIndex styled) {
 template <class F>
 void for_each_referrer(Context& ctx, InstanceIndex target, const char* type, const char* attribute,
                        F&& f) {
-  const auto [begin, end] = ctx.model().referrers(target);
+  const auto [begin, end] = ctx.referrers(target);
   for (auto r = begin; r != end; ++r) {
     if (!ctx.is(r->source, type)) continue;
     if (ctx.position(r->source, attribute) != static_cast<int>(r->position)) continue;

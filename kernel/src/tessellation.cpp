@@ -24,7 +24,7 @@ std::vector<Vec3> point_list(Context& ctx, InstanceIndex list) {
 // set, if any: one colour per face, or empty.
 std::vector<Colour> face_colours(Context& ctx, InstanceIndex face_set, std::size_t faces) {
   std::vector<Colour> out;
-  const auto [begin, end] = ctx.model().referrers(face_set);
+  const auto [begin, end] = ctx.referrers(face_set);
   for (auto r = begin; r != end; ++r) {
     if (!ctx.is(r->source, "IfcIndexedColourMap")) continue;
     Entity map(ctx, r->source);

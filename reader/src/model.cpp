@@ -694,6 +694,15 @@ std::vector<InstanceIndex> Model::instances_named(std::string_view name) const {
                 [&](const FileType& t) { return equals_nocase(t.name, name); });
 }
 
+template <class F>
+void Model::for_each_reference(InstanceIndex i, F&& found) const {
+  const char* end = data_ + size_;
+  ReferenceSink<std::remove_reference_t<F>> sink(found);
+  const char* p = parameters_of(data_ + offset(i), end);
+  ParseError err;
+  if (p < end && *p == '(') detail::parse_parameters(p, end, sink, err);
+}
+
 void Model::build_referrers() const {
   std::call_once(referrers_once_, [this] {
     struct Link {
@@ -701,17 +710,12 @@ void Model::build_referrers() const {
       Referrer from;
     };
     std::vector<Link> links;
-    const char* end = data_ + size_;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
       const InstanceIndex src = static_cast<InstanceIndex>(i);
-      auto found = [&](std::uint64_t id, std::uint32_t position) {
+      for_each_reference(src, [&](std::uint64_t id, std::uint32_t position) {
         const InstanceIndex t = find(id);
         if (t != kNoInstance) links.push_back({t, {src, position}});
-      };
-      ReferenceSink<decltype(found)> sink(found);
-      const char* p = parameters_of(data_ + offset(src), end);
-      ParseError err;
-      if (p < end && *p == '(') detail::parse_parameters(p, end, sink, err);
+      });
     }
     referrer_start_.assign(entries_.size() + 1, 0);
     for (const Link& l : links) ++referrer_start_[l.target + 1];
@@ -746,6 +750,56 @@ std::pair<const Referrer*, const Referrer*> Model::referrers(InstanceIndex i) co
   build_referrers();
   const Referrer* base = referrer_items_.data();
   return {base + referrer_start_[i], base + referrer_start_[i + 1]};
+}
+
+std::pair<const Referrer*, const Referrer*> ReferrerIndex::of(InstanceIndex i) const {
+  const auto [lo, hi] = std::equal_range(targets_.begin(), targets_.end(), i);
+  const Referrer* base = items_.data();
+  return {base + (lo - targets_.begin()), base + (hi - targets_.begin())};
+}
+
+const ReferrerIndex& Model::referrers_from(const std::vector<EntityType>& source_types) const {
+  std::lock_guard<std::mutex> lock(partial_referrers_mutex_);
+  for (const auto& [types, index] : partial_referrers_)
+    if (types == source_types) return *index;
+
+  struct Link {
+    InstanceIndex target;
+    Referrer from;
+  };
+  std::vector<InstanceIndex> sources;
+  for (const EntityType& t : source_types) {
+    const std::vector<InstanceIndex> of_type = instances_of(t);
+    sources.insert(sources.end(), of_type.begin(), of_type.end());
+  }
+  std::sort(sources.begin(), sources.end());
+  sources.erase(std::unique(sources.begin(), sources.end()), sources.end());
+  std::vector<Link> links;
+  for (const InstanceIndex src : sources) {
+    for_each_reference(src, [&](std::uint64_t id, std::uint32_t position) {
+      const InstanceIndex t = find(id);
+      if (t != kNoInstance) links.push_back({t, {src, position}});
+    });
+  }
+  // Sources were visited in ascending order, so a stable sort by target
+  // keeps them ordered by source then position; lists that name a target
+  // twice leave repeats to drop.
+  std::stable_sort(links.begin(), links.end(), [](const Link& a, const Link& b) { return a.target < b.target; });
+  links.erase(std::unique(links.begin(), links.end(),
+                          [](const Link& a, const Link& b) {
+                            return a.target == b.target && a.from.source == b.from.source &&
+                                   a.from.position == b.from.position;
+                          }),
+              links.end());
+  auto index = std::make_unique<ReferrerIndex>();
+  index->targets_.reserve(links.size());
+  index->items_.reserve(links.size());
+  for (const Link& l : links) {
+    index->targets_.push_back(l.target);
+    index->items_.push_back(l.from);
+  }
+  partial_referrers_.emplace_back(source_types, std::move(index));
+  return *partial_referrers_.back().second;
 }
 
 void Model::build_global_ids() const {

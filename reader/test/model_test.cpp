@@ -428,6 +428,20 @@ TEST(Queries, TypesSubtypesReferrersAndGlobalIds) {
   ASSERT_EQ(e2 - b2, 1);
   EXPECT_EQ(m->id(b2->source), 13u);
 
+  // The index restricted to relationships (supertypes name their subtypes)
+  // sees only them, in the same order, and is kept for the next caller.
+  const std::vector<EntityType> rels{s.find_entity("IfcRelConnects"), s.find_entity("IfcRelDefines")};
+  const ReferrerIndex& partial = m->referrers_from(rels);
+  EXPECT_EQ(&partial, &m->referrers_from(rels));
+  auto [pb, pe] = partial.of(wall);
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> from_rels;
+  for (const Referrer* p = pb; p != pe; ++p) from_rels.emplace_back(m->id(p->source), p->position);
+  EXPECT_EQ(from_rels, refs);
+  auto [db, de] = partial.of(m->find(34));  // the door: filled into, contained, defined
+  EXPECT_EQ(de - db, 3);
+  auto [ub, ue] = partial.of(m->find(12));  // only a measure refers to the unit
+  EXPECT_EQ(ue - ub, 0);
+
   EXPECT_EQ(m->find_global_id("2O2Fr$t4X7Zf8NOew3FLOJ"), wall);
   EXPECT_EQ(m->find_global_id("2O2Fr$t4X7Zf8NOew3FLOj"), kNoInstance);
   EXPECT_EQ(m->find_global_id(""), kNoInstance);

@@ -70,6 +70,23 @@ struct Referrer {
 
 class Model;
 
+// What instances of a chosen set of types refer to, indexed by the target:
+// the reverse index of a few kinds of relationship is a small fraction of
+// the whole model's, and is all a client that only follows relationships
+// backwards needs.
+class ReferrerIndex {
+ public:
+  // Every place among the chosen sources that refers to instance i,
+  // ordered by source then position.
+  std::pair<const Referrer*, const Referrer*> of(InstanceIndex i) const;
+  std::size_t size() const { return items_.size(); }
+
+ private:
+  friend class Model;
+  std::vector<InstanceIndex> targets_;  // ascending; targets_[k] is what items_[k] refers to
+  std::vector<Referrer> items_;
+};
+
 struct OpenResult {
   std::unique_ptr<Model> model;  // null when the open failed
   std::string error;             // "FILE:LINE: what went wrong"
@@ -144,6 +161,10 @@ class Model {
   // Every place that refers to instance i, ordered by source then position.
   // The reverse index is built on the first call.
   std::pair<const Referrer*, const Referrer*> referrers(InstanceIndex i) const;
+  // The reverse index of what instances of `source_types` (subtypes count)
+  // refer to. Built on the first call for a list of types and kept, like
+  // the full index, for the model's lifetime; safe from several threads.
+  const ReferrerIndex& referrers_from(const std::vector<EntityType>& source_types) const;
 
  private:
   Model();
@@ -157,6 +178,10 @@ class Model {
   void build_type_buckets() const;
   void build_referrers() const;
   void build_global_ids() const;
+  // Calls found(target id, position) for each reference in instance i's
+  // parameters.
+  template <class F>
+  void for_each_reference(InstanceIndex i, F&& found) const;
 
   std::string path_;
   Header header_;
@@ -179,6 +204,9 @@ class Model {
   mutable std::once_flag referrers_once_;
   mutable std::vector<std::uint32_t> referrer_start_;  // per instance, into referrer_items_
   mutable std::vector<Referrer> referrer_items_;
+
+  mutable std::mutex partial_referrers_mutex_;
+  mutable std::vector<std::pair<std::vector<EntityType>, std::unique_ptr<ReferrerIndex>>> partial_referrers_;
 
   mutable std::once_flag global_ids_once_;
   mutable std::vector<std::pair<std::string, InstanceIndex>> global_ids_;  // sorted
