@@ -39,6 +39,12 @@ ID id_call;
 constexpr auto kProgressEvery = std::chrono::milliseconds(100);
 // Most results taken from the stream in one wait.
 constexpr std::size_t kBatch = 64;
+// Mesh bytes handed to Ruby between two young-generation collections. The
+// collector sees a Mesh as a small object and would let up to its malloc
+// limit (32 MB) of dropped meshes wait; a minor collection this often
+// keeps a run's memory near what the block itself holds, for a few
+// milliseconds per collection.
+constexpr std::size_t kCollectEvery = std::size_t(8) << 20;
 
 struct RunState {
   kernel::Options options;
@@ -59,6 +65,7 @@ struct RunState {
   std::atomic<bool> interrupted{false};
   Clock::time_point progress_due;
   std::size_t meshed = 0;
+  std::size_t handed_bytes = 0;  // mesh bytes yielded since the last collection
   const char* failure = nullptr;  // a C++ failure of the run itself (static text)
   // Ruby values, marked through the state object.
   VALUE options_hash = Qnil;  // the keyword options, read inside the run
@@ -315,6 +322,14 @@ void report_progress(RunState& st, std::size_t done, std::size_t total) {
   st.progress_due = Clock::now() + kProgressEvery;
 }
 
+// GC.start(full_mark: false): frees the meshes the block has let go of.
+void collect_young() {
+  static const ID id_start = rb_intern("start");
+  VALUE kw = rb_hash_new();
+  rb_hash_aset(kw, ID2SYM(rb_intern("full_mark")), Qfalse);
+  rb_funcallv_kw(rb_mGC, id_start, 1, &kw, RB_PASS_KEYWORDS);
+}
+
 // The body of each_mesh under rb_ensure (which frees the state and lets the
 // design go on every way out, a bad option too). Only plain values on this frame:
 // a raise from rb_yield or the progress callable leaves nothing behind.
@@ -339,9 +354,15 @@ VALUE run_stream(VALUE state) {
       kernel::Result& r = st->batch[st->batch_next++];
       if (r.ok) {
         ++st->meshed;
+        st->handed_bytes += (r.mesh.positions.size() + r.mesh.normals.size()) * sizeof(float) +
+                            r.mesh.indices.size() * sizeof(std::uint32_t);
         VALUE mesh = new_mesh(r.mesh, st->design, Qnil);
         rb_yield(mesh);
         st = state_of(state);
+        if (st->handed_bytes >= kCollectEvery) {
+          st->handed_bytes = 0;
+          collect_young();
+        }
       } else {
         VALUE failure = failure_value(r.failure);
         rb_ary_push(st->failures, failure);
