@@ -6,11 +6,11 @@ require "tessra/cli/transform"
 # tests while the kernel is not built in: every product with a shape gets
 # a closed box, 1 m square and 3 m high, at its placement (in metres, the
 # run's origin taken off), two colour ranges (the lower and the upper half
-# of its triangles), and IfcColumns fail with a reason. Used by the tests
-# only.
+# of its triangles), and IfcColumns fail with a reason. Windows show one
+# representation map (the box at their placement). Used by the tests only.
 class FakeKernel
   Mesh = Struct.new(:product, :id, :type, :positions, :normals, :indices, :colour_ranges, :bounds, :volume,
-                    :warnings, :boolean_fallbacks) do
+                    :warnings, :boolean_fallbacks, :map_id, :map_transform) do
     def closed? = true
   end
   ColourRange = Struct.new(:first_index, :index_count, :colour, :item_id)
@@ -47,12 +47,18 @@ class FakeKernel
       pts = BOX.map { |b| [b[0] + at[0] - origin[0], b[1] + at[1] - origin[1], b[2] + at[2] - origin[2]] }
       yield Mesh.new(p, p.p21_id, p.type, pts.flatten.pack("e*"), ([0.0, 0.0, 1.0] * 8).pack("e*"), TRIS.pack("V*"),
                      [ColourRange.new(0, 18, [0.8, 0.2, 0.2, 1.0], 1), ColourRange.new(18, 18, [0.2, 0.2, 0.8, 0.5], 2)],
-                     [pts.min, pts.max], 3.0, [], 0)
+                     [pts.min, pts.max], 3.0, [], 0, *window_map(p, at))
     end
     Run.new(products.size, products.size - failures.size, failures, threads || 1)
   end
 
   private
+
+  def window_map(product, at)
+    return [nil, nil] unless product.type == "IfcWindow"
+
+    [1, [1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, *at, 1.0]]
+  end
 
   def wanted?(p, types, exclude)
     return false if types.nil? && %w[IfcOpeningElement IfcSpace].include?(p.type)

@@ -42,36 +42,40 @@ class TestSection < Minitest::Test
     assert_empty TessraCLI::Section.outline_below(pos, idx, 0.1), "a face above the cut was drawn"
   end
 
-  def mapped(id, positions, indices: nil)
-    r = box_record([0, 0, 0], [1, 1, 1], id: id, ranges: [[0, 36, [0.5, 0.5, 0.5, 1.0]]])
-    r.ranges.each { |x| x.item_id = 64 }
-    r.positions = positions.flatten.pack("e*")
-    r.indices = indices.pack("V*") if indices
+  # A box's record as the kernel gives it for a product showing map 64
+  # placed by +t+ (column-major 4x4), with +origin+ taken off.
+  def mapped(id, t, origin, colour: [0.5, 0.5, 0.5, 1.0], map: 64)
+    base = box_record([0, 0, 0], [1, 2, 3]).positions.unpack("e*").each_slice(3)
+    r = box_record([0, 0, 0], [1, 1, 1], id: id, ranges: [[0, 36, colour]])
+    r.positions = base.map { |p| place(t, p).zip(origin).map { |c, o| c - o } }.flatten.pack("e*")
+    r.map_id = map
+    r.map_transform = t
     r
   end
 
-  def test_instances_share_a_mesh_only_when_the_geometry_matches
-    base = box_record([0, 0, 0], [1, 2, 3]).positions.unpack("e*").each_slice(3).to_a
-    turned = base.map { |x, y, z| [10 - y, 5 + x, z] } # a quarter turn, then moved
-    stretched = base.map { |x, y, z| [2 * x, y, z] }
-    a = mapped(1, base)
-    b = mapped(2, turned)
-    c = mapped(3, stretched)
-    d = mapped(4, turned, indices: FakeKernel::TRIS.reverse)
-    own = box_record([0, 0, 0], [1, 2, 3], id: 5) # the same shape from items of its own
-    own.ranges.each { |x| x.item_id = 65 }
-    inst = TessraCLI::Instancing.new([a, b, c, d, own])
-    proto, matrix = inst.placement(b)
-    assert_same a, proto
-    m = matrix
-    base.each_with_index do |(x, y, z), i|
-      moved = [m[0] * x + m[4] * y + m[8] * z + m[12], m[1] * x + m[5] * y + m[9] * z + m[13],
-               m[2] * x + m[6] * y + m[10] * z + m[14]]
-      moved.zip(turned[i]).each { |got, want| assert_in_delta want, got, 1e-5 }
+  def place(m, (x, y, z)) = [0, 1, 2].map { |i| m[i] * x + m[4 + i] * y + m[8 + i] * z + m[12 + i] }
+
+  def test_instances_share_a_mesh_only_when_the_placement_allows
+    origin = [100.0, 200.0, 3.0]
+    at = [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 110, 205, 3, 1]
+    turned = [0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 120, 210, 6, 1] # a quarter turn, then moved
+    mirrored = [-1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 130, 205, 3, 1]
+    stretched = [2, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 110, 205, 3, 1]
+    inst = TessraCLI::Instancing.new(origin)
+    a = mapped(1, at, origin)
+    assert_nil inst.find(a)
+    inst.remember(a, 7)
+    [turned, mirrored].each do |t|
+      b = mapped(2, t, origin)
+      mesh, m = inst.find(b)
+      assert_equal 7, mesh
+      a.positions.unpack("e*").each_slice(3).zip(b.positions.unpack("e*").each_slice(3)).each do |p, want|
+        place(m, p).zip(want).each { |got, w| assert_in_delta w, got, 1e-4 }
+      end
     end
-    assert_equal [c, nil], inst.placement(c), "a non-uniform scale is not a glTF TRS matrix"
-    assert_equal [d, nil], inst.placement(d), "different triangles shared a mesh"
-    assert_equal [a, nil], inst.placement(a)
-    assert_equal [own, nil], inst.placement(own)
+    assert_equal [7, nil], inst.find(mapped(3, at, origin)), "the same place needs no matrix"
+    assert_nil inst.find(mapped(4, stretched, origin)), "a non-uniform scale is not a glTF TRS matrix"
+    assert_nil inst.find(mapped(5, turned, origin, colour: [1.0, 0.0, 0.0, 1.0])), "another colour shared a mesh"
+    assert_nil inst.find(mapped(6, turned, origin, map: 65)), "another map shared a mesh"
   end
 end

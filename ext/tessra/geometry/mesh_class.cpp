@@ -106,6 +106,20 @@ VALUE mesh_closed_p(VALUE self) { return mesh_of(self)->mesh.closed ? Qtrue : Qf
 VALUE mesh_boolean_fallbacks(VALUE self) {
   return SIZET2NUM(mesh_of(self)->mesh.boolean_fallbacks);
 }
+// The representation map the whole body comes from, uncut, or nil; with
+// the column-major 4x4 matrix that places the map's geometry (metres) in
+// the world, before the run's origin is taken off.
+VALUE mesh_map_id(VALUE self) {
+  const kernel::ProductMesh& m = mesh_of(self)->mesh;
+  return m.map_id == 0 ? Qnil : ULL2NUM(m.map_id);
+}
+VALUE mesh_map_transform(VALUE self) {
+  const kernel::ProductMesh& m = mesh_of(self)->mesh;
+  if (m.map_id == 0) return Qnil;
+  VALUE out = rb_ary_new_capa(16);
+  for (double v : m.map_transform) rb_ary_push(out, DBL2NUM(v));
+  return out;
+}
 VALUE mesh_triangle_count(VALUE self) { return SIZET2NUM(mesh_of(self)->mesh.indices.size() / 3); }
 VALUE mesh_vertex_count(VALUE self) { return SIZET2NUM(mesh_of(self)->mesh.positions.size() / 3); }
 VALUE mesh_id(VALUE self) { return ULL2NUM(mesh_of(self)->mesh.id); }
@@ -175,6 +189,8 @@ void define_mesh_class(VALUE tessra) {
   rb_define_method(cMesh, "closed?", mesh_closed_p, 0);
   rb_define_method(cMesh, "warnings", mesh_warnings, 0);
   rb_define_method(cMesh, "boolean_fallbacks", mesh_boolean_fallbacks, 0);
+  rb_define_method(cMesh, "map_id", mesh_map_id, 0);
+  rb_define_method(cMesh, "map_transform", mesh_map_transform, 0);
   rb_define_method(cMesh, "triangle_count", mesh_triangle_count, 0);
   rb_define_method(cMesh, "vertex_count", mesh_vertex_count, 0);
   rb_define_method(cMesh, "inspect", mesh_inspect, 0);

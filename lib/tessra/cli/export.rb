@@ -18,47 +18,57 @@ module TessraCLI
       @opts = opts
       @source = source
       @progress = progress
-      @records = []
+      @products = 0
+      @warned = []
     end
 
     # Meshes the model and writes the output into +files+ (a SafeOutput);
-    # answers the line that says what was written.
+    # answers the line that says what was written. Each product's mesh
+    # goes to the writer as the kernel delivers it and is not kept.
     def write(files)
       started = Process.clock_gettime(Process::CLOCK_MONOTONIC)
-      collect
       path = @opts[:output]
+      prepare
       counts = if File.extname(path).casecmp?(".obj")
                  write_obj(files, path)
                else
                  write_glb(files, path)
                end
       secs = Process.clock_gettime(Process::CLOCK_MONOTONIC) - started
-      return "wrote #{path}: no meshes (#{empty_reason}); the file is valid and holds no geometry" if @records.empty?
+      return "wrote #{path}: no meshes (#{empty_reason}); the file is valid and holds no geometry" if @products.zero?
 
-      format("wrote %s: %d products, %d meshes, %d triangles (%.1f s)", path, @records.size, counts[0], counts[1], secs)
+      format("wrote %s: %d products, %d meshes, %d triangles (%.1f s)", path, @products, counts[0], counts[1], secs)
     end
 
     # Warnings and failures, for standard error.
     def summary_lines
       lines = []
       lines << "warning: the model declares no length unit; metres assumed" if @no_unit
-      lines.concat(@meshes.summary_lines(@records)) if @meshes
+      lines.concat(@meshes.summary_lines(@warned)) if @meshes
       lines
     end
 
     private
 
-    def collect
+    Warned = Struct.new(:id, :warnings)
+
+    def prepare
       @spatial = Spatial.new(@model.design)
-      keep = @opts[:storey] ? @spatial.ids_in(@spatial.find_storey(@opts[:storey])) : nil
+      @keep = @opts[:storey] ? @spatial.ids_in(@spatial.find_storey(@opts[:storey])) : nil
       @origin = origin
       @meshes = @source.call(types: list(@opts[:include]), exclude: list(@opts[:exclude]), origin: @origin,
                              progress: @progress)
+    end
+
+    # Yields each record to be written, in product order.
+    def each_record
       @meshes.each do |record|
-        next if keep && !keep.include?(record.id)
+        next if @keep && !@keep.include?(record.id)
         next if record.indices.bytesize.zero?
 
-        @records << record
+        @products += 1
+        @warned << Warned.new(record.id, record.warnings) unless record.warnings.empty?
+        yield record
       end
     end
 
@@ -107,32 +117,38 @@ module TessraCLI
 
     def write_glb(files, path)
       require_relative "glb_writer"
-      writer = GlbWriter.new(model_name: File.basename(@model.path), generator: "tessra #{VERSION}")
+      writer = GlbWriter.new(model_name: File.basename(@model.path), generator: "tessra #{VERSION}",
+                             spool: File.dirname(File.expand_path(path)))
       props = @opts[:properties] ? property_values : nil
-      shared = Instancing.new(@records)
-      mesh_of = {}
-      leaves = @records.map do |r|
-        proto, matrix = shared.placement(r)
-        mesh_of[proto.id] ||= writer.add_mesh(proto)
+      shared = Instancing.new(@origin)
+      leaves = {}
+      each_record do |r|
+        mesh, matrix = shared.find(r)
+        unless mesh
+          mesh = writer.add_mesh(r)
+          shared.remember(r, mesh)
+        end
         extras = element_extras(r)
         extras.merge!(props[r.id] || {}) if props
-        { id: r.id, name: label(r), mesh: mesh_of[proto.id], matrix: matrix, extras: extras }
+        leaves[r.id] = writer.add_node(name: label(r), mesh: mesh, matrix: matrix, extras: extras)
       end
-      tree = SceneTree.new(@spatial, leaves).nodes
+      tree = SceneTree.new(@spatial, leaves, writer).nodes
       writer.write(tree, files.sink(path), root_extras: root_extras, translation: @opts[:center] ? nil : @origin)
       [writer.mesh_count, writer.triangle_count]
+    ensure
+      writer&.close
     end
 
     def write_obj(files, path)
       require_relative "obj_writer"
       writer = ObjWriter.new(files, path, model_name: File.basename(@model.path), generator: "tessra #{VERSION}",
                                           offset: @opts[:center] ? [0.0, 0.0, 0.0] : @origin)
-      @records.each do |r|
+      each_record do |r|
         storey = @spatial.storey_of(r.id)
         writer.add(label(r), r, group: storey ? storey.name : OUTSIDE)
       end
       writer.finish
-      [@records.size, writer.triangle_count]
+      [@products, writer.triangle_count]
     end
 
     def label(r)
@@ -157,22 +173,23 @@ module TessraCLI
 
   # The glTF node tree: spatial objects that hold (directly or below) a
   # meshed element, their elements, and a group for the elements the
-  # spatial structure does not reach.
+  # spatial structure does not reach. Elements are node indices the
+  # writer already holds; spatial objects are Hashes made here.
   class SceneTree
-    def initialize(spatial, leaves)
+    # +leaves+: product instance number => element node index, in the
+    # order the elements were added; +writer+ takes the children of element
+    # nodes (#add_child).
+    def initialize(spatial, leaves, writer)
       @spatial = spatial
       @leaves = leaves
+      @writer = writer
     end
 
     def nodes
-      built = {}
-      @leaves.each do |leaf|
-        leaf[:children] = []
-        built[leaf[:id]] = leaf
-      end
+      built = @leaves.dup
       roots = []
       outside = []
-      @leaves.each { |leaf| attach(leaf[:id], built, roots, outside) }
+      @leaves.each_key { |id| attach(id, built, roots, outside) }
       roots << { name: Export::OUTSIDE, children: outside } unless outside.empty?
       roots
     end
@@ -192,8 +209,8 @@ module TessraCLI
 
       child = built[id]
       chain.each do |pid|
-        if built[pid]
-          built[pid][:children] << child
+        if (parent = built[pid])
+          parent.is_a?(Integer) ? @writer.add_child(parent, child) : parent[:children] << child
           return
         end
         n = @spatial.node(pid)

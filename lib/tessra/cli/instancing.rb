@@ -1,105 +1,88 @@
 # frozen_string_literal: true
 
 module TessraCLI
-  # Finds products that show the same mapped representation, so that their
-  # meshes can be stored once. The kernel delivers every product's mesh in
-  # world coordinates, with the instance number of the representation item
-  # each run of triangles comes from; for a mapped item that is the item
-  # inside the representation map, which every product mapping it shares.
-  # Products whose triangles come from the same items are candidates, and a
-  # candidate shares its prototype's mesh only when its triangles are the
-  # prototype's carried by one rotation (or mirror), uniform scale and
-  # translation: the indices and colours are the same and every vertex
-  # lands within a tenth of a millimetre. Anything else (an opening cut
-  # into one copy, a non-uniform scale) keeps its own mesh.
+  # Finds products that show the same representation map, so that their
+  # meshes can be stored once. The kernel tells, for a product whose whole
+  # body is one mapped representation left uncut, which map it is and the
+  # matrix that places the map in the world; a later product of the same
+  # map is drawn with the first one's mesh and the matrix that carries the
+  # first placement onto its own. It shares only when that matrix is a
+  # rotation (or mirror), uniform scale and translation, which glTF viewers
+  # decompose, and when its colours and counts are the prototype's; anything
+  # else keeps its own mesh. Only the prototypes' placements are kept, never
+  # their geometry, so memory does not grow with the model's meshes.
   class Instancing
-    TOLERANCE = 1e-4
+    Prototype = Struct.new(:mesh, :inverse, :signature)
 
-    def initialize(records)
-      groups = Hash.new { |h, k| h[k] = [] }
-      records.each do |r|
-        items = r.ranges.map(&:item_id)
-        groups[items] << r unless items.empty? || items.any? { |i| i.nil? || i.to_i <= 0 }
-      end
-      @matrices = {}
-      groups.each_value { |list| match(list) if list.size > 1 }
+    # +origin+ is what the kernel took off every position (metres, z up).
+    def initialize(origin = [0.0, 0.0, 0.0])
+      @origin = origin.map(&:to_f)
+      @prototypes = Hash.new { |h, k| h[k] = [] }
     end
 
-    # The record whose mesh +record+ shows, and the column-major 4x4 matrix
-    # that places it (nil when it is the record itself, or the same place).
-    def placement(record) = @matrices.fetch(record.id, [record, nil])
+    # [mesh, matrix] when +record+ can be drawn with an earlier product's
+    # mesh (matrix: column-major 4x4, nil for the same place), else nil.
+    def find(record)
+      return nil unless record.map_id
+
+      transform = affine(record.map_transform)
+      return nil unless transform
+
+      sig = signature(record)
+      @prototypes[record.map_id].each do |p|
+        next unless p.signature == sig
+
+        m = matrix(transform, p.inverse)
+        return [p.mesh, identity?(m) ? nil : m] if m
+      end
+      nil
+    end
+
+    # Remembers that +record+'s own mesh was stored as +mesh+.
+    def remember(record, mesh)
+      return unless record.map_id
+
+      transform = affine(record.map_transform)
+      inverse = transform && invert(transform)
+      @prototypes[record.map_id] << Prototype.new(mesh, inverse, signature(record)) if inverse
+    end
 
     private
 
-    def match(list)
-      prototypes = []
-      list.each do |r|
-        found = prototypes.lazy.filter_map { |p| (m = fit(p, r)) && [p, m] }.first
-        if found
-          @matrices[r.id] = [found[0], identity?(found[1]) ? nil : found[1]]
-        else
-          prototypes << r
-        end
-      end
+    def signature(r)
+      [r.vertex_count, r.indices.bytesize, r.ranges.map { |x| [x.first_index, x.index_count, x.rgba] }]
     end
 
-    # The matrix carrying prototype +p+'s vertices onto +r+'s, or nil.
-    def fit(p, r)
-      return nil unless p.indices == r.indices && p.vertex_count == r.vertex_count
-      return nil unless p.ranges.map { |x| [x.first_index, x.index_count, x.rgba] } ==
-                        r.ranges.map { |x| [x.first_index, x.index_count, x.rgba] }
+    # [linear 3x3 rows, translation] of a column-major 4x4, or nil.
+    def affine(m)
+      return nil unless m.is_a?(Array) && m.size == 16 && m.all? { |v| v.is_a?(Numeric) && v.finite? }
 
-      a = points(p)
-      b = points(r)
-      basis = spanning(a)
-      return nil unless basis
+      [Array.new(3) { |r| [m[r], m[4 + r], m[8 + r]] }, [m[12], m[13], m[14]]]
+    end
 
-      d = basis.map { |i| sub(a[i], a[basis[0]]) }.drop(1)
-      e = basis.map { |i| sub(b[i], b[basis[0]]) }.drop(1)
-      inv = inverse(d)
-      return nil unless inv
+    def invert((l, t))
+      c0 = cross(l.map { |row| row[1] }, l.map { |row| row[2] })
+      det = dot(l.map { |row| row[0] }, c0)
+      return nil if det.abs < 1e-18
 
-      # m maps the prototype's difference vectors onto the candidate's.
-      m = Array.new(3) { |row| Array.new(3) { |col| (0..2).sum { |k| e[k][row] * inv[k][col] } } }
-      return nil unless similarity?(m)
+      cols = Array.new(3) { |c| l.map { |row| row[c] } }
+      rows = [cross(cols[1], cols[2]), cross(cols[2], cols[0]), cross(cols[0], cols[1])].map { |r| r.map { |x| x / det } }
+      [rows, apply(rows, t).map(&:-@)]
+    end
 
-      t = sub(b[basis[0]], apply(m, a[basis[0]]))
-      return nil unless a.each_with_index.all? { |q, i| dist(add(apply(m, q), t), b[i]) <= TOLERANCE }
+    # The matrix x -> T(P^-1(x + o)) - o, as glTF wants it, or nil when it
+    # is not a similarity.
+    def matrix((lt, tt), (li, ti))
+      l = Array.new(3) { |r| Array.new(3) { |c| (0..2).sum { |k| lt[r][k] * li[k][c] } } }
+      return nil unless similarity?(l)
 
-      [m[0][0], m[1][0], m[2][0], 0.0, m[0][1], m[1][1], m[2][1], 0.0, m[0][2], m[1][2], m[2][2], 0.0,
+      shift = add(apply(lt, add(apply(li, @origin), ti)), tt)
+      t = sub(shift, @origin)
+      [l[0][0], l[1][0], l[2][0], 0.0, l[0][1], l[1][1], l[2][1], 0.0, l[0][2], l[1][2], l[2][2], 0.0,
        t[0], t[1], t[2], 1.0]
     end
 
-    def points(r) = r.positions.unpack("e*").each_slice(3).to_a
-
-    # Four vertices that span space: the first, the farthest from it, the
-    # farthest from their line, the farthest from their plane.
-    def spanning(pts)
-      o = pts[0]
-      i1 = (0...pts.size).max_by { |i| norm(sub(pts[i], o)) }
-      u = sub(pts[i1], o)
-      i2 = (0...pts.size).max_by { |i| norm(cross(u, sub(pts[i], o))) }
-      n = cross(u, sub(pts[i2], o))
-      i3 = (0...pts.size).max_by { |i| dot(n, sub(pts[i], o)).abs }
-      scale = norm(u)
-      return nil if scale < 1e-6 || norm(n) < 1e-6 * scale**2 || dot(n, sub(pts[i3], o)).abs < 1e-6 * scale**3
-
-      [0, i1, i2, i3]
-    end
-
-    # Rows of d are vectors; answers the inverse of the matrix whose columns
-    # they are, as rows (inv[k] applied to a vector gives its k-th
-    # coordinate in that basis).
-    def inverse(d)
-      c0 = cross(d[1], d[2])
-      det = dot(d[0], c0)
-      return nil if det.abs < 1e-18
-
-      [c0, cross(d[2], d[0]), cross(d[0], d[1])].map { |row| row.map { |x| x / det } }
-    end
-
-    # Columns orthogonal and of one length: rotation, mirror, uniform scale,
-    # which glTF viewers decompose into translation, rotation and scale.
+    # Columns orthogonal and of one length: rotation, mirror, uniform scale.
     def similarity?(m)
       cols = Array.new(3) { |c| [m[0][c], m[1][c], m[2][c]] }
       len = cols.map { |c| norm(c) }
@@ -108,7 +91,7 @@ module TessraCLI
       [[0, 1], [0, 2], [1, 2]].all? { |i, j| dot(cols[i], cols[j]).abs <= 1e-6 * len[i] * len[j] }
     end
 
-    def identity?(m) = m.each_with_index.all? { |v, i| (v - (i % 5).zero?.then { |d| d ? 1.0 : 0.0 }).abs < 1e-12 }
+    def identity?(m) = m.each_with_index.all? { |v, i| (v - ((i % 5).zero? ? 1.0 : 0.0)).abs < 1e-9 }
 
     def apply(m, p) = Array.new(3) { |row| (0..2).sum { |k| m[row][k] * p[k] } }
     def sub(a, b) = [a[0] - b[0], a[1] - b[1], a[2] - b[2]]
@@ -116,6 +99,5 @@ module TessraCLI
     def dot(a, b) = a[0] * b[0] + a[1] * b[1] + a[2] * b[2]
     def cross(a, b) = [a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]]
     def norm(a) = Math.sqrt(dot(a, a))
-    def dist(a, b) = norm(sub(a, b))
   end
 end

@@ -24,13 +24,15 @@ module TessraCLI
   #   item the item inside the representation map, so that products
   #   mapping one representation show the same ids), bounds
   #   ([[xmin, ymin, zmin], [xmax, ymax, zmax]]), volume, closed?, warnings
-  #   (Strings) and boolean_fallbacks (Integer).
+  #   (Strings), boolean_fallbacks (Integer), and map_id / map_transform
+  #   (the representation map an uncut mapped body shows and the matrix
+  #   placing it, or nil).
   class KernelMeshes
     # One product's mesh, as the rest of the command sees it.
     # The product's GlobalId and Name are read once; the entity itself is
     # not kept (many products' wrappers cost more than their meshes).
     Record = Struct.new(:id, :type, :global_id, :name, :positions, :normals, :indices, :ranges, :volume,
-                        :closed, :warnings, :boolean_fallbacks, keyword_init: true) do
+                        :closed, :warnings, :boolean_fallbacks, :map_id, :map_transform, keyword_init: true) do
       def vertex_count = positions.bytesize / 12
       def triangle_count = indices.bytesize / 12
     end
@@ -110,7 +112,9 @@ module TessraCLI
         global_id: product.global_id.to_s, name: product.name.to_s,
         positions: binary(mesh.positions), normals: binary(mesh.normals), indices: binary(mesh.indices),
         ranges: mesh.colour_ranges.map { |r| range(r) }, volume: mesh.volume.to_f, closed: mesh.closed?,
-        warnings: Array(mesh.warnings).map(&:to_s), boolean_fallbacks: mesh.boolean_fallbacks.to_i
+        warnings: Array(mesh.warnings).map(&:to_s), boolean_fallbacks: mesh.boolean_fallbacks.to_i,
+        map_id: mesh.respond_to?(:map_id) ? mesh.map_id : nil,
+        map_transform: mesh.respond_to?(:map_transform) ? mesh.map_transform : nil
       )
     end
 
