@@ -31,6 +31,16 @@ class TestKernelMeshes < Minitest::Test
     Dir.children("/proc/self/task").size
   end
 
+  # Column-major 4x4 affine matrices.
+  def apply(m, p) = (0..2).map { |r| m[r] * p[0] + m[4 + r] * p[1] + m[8 + r] * p[2] + m[12 + r] }
+
+  def affine_inverse(m)
+    require "matrix"
+    l = Matrix.build(3) { |r, c| m[4 * c + r] }.inverse
+    t = l * Vector[m[12], m[13], m[14]]
+    (0..2).flat_map { |c| [l[0, c], l[1, c], l[2, c], 0.0] } + [-t[0], -t[1], -t[2], 1.0]
+  end
+
   def test_every_product_with_a_body_is_meshed_or_reported
     design = GeometryTestSupport.open_path(HOUSE, self)
     expected = []
@@ -39,8 +49,10 @@ class TestKernelMeshes < Minitest::Test
       expected << e.p21_id
     end
     ids = []
+    mapped = Hash.new { |h, k| h[k] = [] }
     run = design.each_mesh do |mesh|
       ids << mesh.id
+      mapped[mesh.map_id] << [mesh.map_transform, mesh.positions.unpack("e*").each_slice(3).to_a] if mesh.map_id
       n = mesh.vertex_count
       assert_equal [n * 12, n * 12], [mesh.positions.bytesize, mesh.normals.bytesize]
       assert_equal Encoding::BINARY, mesh.positions.encoding
@@ -55,6 +67,14 @@ class TestKernelMeshes < Minitest::Test
     end
     assert_equal expected.sort, (ids + run.failures.map(&:id)).sort
     assert_equal ids.sort, ids, "ascending product order"
+    # Products of one representation map: each one's placement carries the
+    # first one's vertices, taken back into the map, onto its own.
+    (first_t, first_pts), *others = mapped.values.max_by(&:size)
+    refute_empty others, "the house's windows share no map"
+    back = affine_inverse(first_t)
+    others.each do |t, pts|
+      first_pts.zip(pts).each { |p, q| apply(t, apply(back, p)).zip(q).each { |a, b| assert_in_delta b, a, 1e-4 } }
+    end
     assert_equal [expected.size, ids.size], [run.total, run.meshed]
 
     # One product alone gives the same mesh, and its product is the receiver.
