@@ -177,8 +177,8 @@ module TessraCLI
   # writer already holds; spatial objects are Hashes made here.
   class SceneTree
     # +leaves+: product instance number => element node index, in the
-    # order the elements were added; +writer+ takes the children of element
-    # nodes (#add_child).
+    # order the elements were added (the Hash gets the spatial nodes too);
+    # +writer+ takes the children of element nodes (#add_child).
     def initialize(spatial, leaves, writer)
       @spatial = spatial
       @leaves = leaves
@@ -186,10 +186,10 @@ module TessraCLI
     end
 
     def nodes
-      built = @leaves.dup
+      built = @leaves
       roots = []
       outside = []
-      @leaves.each_key { |id| attach(id, built, roots, outside) }
+      built.keys.each { |id| attach(id, built, roots, outside) }
       roots << { name: Export::OUTSIDE, children: outside } unless outside.empty?
       roots
     end
