@@ -188,7 +188,8 @@ bool Opener::run() {
   slot_hash.assign(1024, 0);
   // Records take 20 bytes or more; the reservation is only address space
   // until entries are written.
-  m.entries_.reserve(static_cast<std::size_t>((end - base) / 20) + 64);
+  m.ids_.reserve(static_cast<std::size_t>((end - base) / 20) + 64);
+  m.where_.reserve(static_cast<std::size_t>((end - base) / 20) + 64);
   const char* p = base;
   if (end - p >= 3 && static_cast<unsigned char>(p[0]) == 0xEF &&
       static_cast<unsigned char>(p[1]) == 0xBB && static_cast<unsigned char>(p[2]) == 0xBF) {
@@ -432,9 +433,10 @@ bool Opener::parse_record(const char*& p, std::uint64_t& id, ParseError& err) {
     err = {"record beyond the supported file size", rec};
     return false;
   }
-  if (id <= last_id && !m.entries_.empty()) sorted = false;
+  if (id <= last_id && !m.ids_.empty()) sorted = false;
   last_id = id;
-  m.entries_.push_back({id, (offset << 16) | static_cast<std::uint64_t>(type)});
+  m.ids_.push_back(id);
+  m.where_.push_back((offset << 16) | static_cast<std::uint64_t>(type));
   ++m.types_[static_cast<std::size_t>(type)].count;
   return true;
 }
@@ -471,33 +473,53 @@ bool Opener::skip(std::uint64_t id, const char* record, const char* at, const ch
 }
 
 bool Opener::finish() {
-  auto& e = m.entries_;
+  auto& ids = m.ids_;
+  auto& where = m.where_;
   if (!sorted) {
-    std::sort(e.begin(), e.end(), [](const Model::Entry& a, const Model::Entry& b) {
-      return a.id != b.id ? a.id < b.id : a.where < b.where;
+    // Records out of id order: sort both columns by (id, position).
+    std::vector<std::uint32_t> order(ids.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+      return ids[a] != ids[b] ? ids[a] < ids[b] : where[a] < where[b];
     });
+    auto permute = [&](std::vector<std::uint64_t>& column) {
+      std::vector<std::uint64_t> sorted_column(column.size());
+      for (std::size_t i = 0; i < order.size(); ++i) sorted_column[i] = column[order[i]];
+      column.swap(sorted_column);
+    };
+    permute(ids);
+    permute(where);
   }
   // Duplicate instance numbers: the first record in the file wins.
   std::size_t out = 0;
-  for (std::size_t i = 0; i < e.size(); ++i) {
-    if (out > 0 && e[out - 1].id == e[i].id) {
-      const char* rec = base + (e[i].where >> 16);
-      --m.types_[e[i].where & 0xFFFF].count;
-      if (!skip(e[i].id, rec, rec, "duplicate instance number")) return false;
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    if (out > 0 && ids[out - 1] == ids[i]) {
+      const char* rec = base + (where[i] >> 16);
+      --m.types_[where[i] & 0xFFFF].count;
+      if (!skip(ids[i], rec, rec, "duplicate instance number")) return false;
       continue;
     }
-    e[out++] = e[i];
+    ids[out] = ids[i];
+    where[out] = where[i];
+    ++out;
   }
-  e.resize(out);
-  if (e.size() >= kNoInstance) return fail(end, "too many instances");
-  if (!e.empty()) {
-    const std::uint64_t max_id = e.back().id;
-    if (max_id <= 2 * static_cast<std::uint64_t>(e.size()) + 1024) {
-      m.dense_.assign(static_cast<std::size_t>(max_id) + 1, 0);
-      for (std::size_t i = 0; i < e.size(); ++i) {
-        m.dense_[static_cast<std::size_t>(e[i].id)] = static_cast<std::uint32_t>(i + 1);
-      }
+  // The columns keep their reserved capacity: address space the scan
+  // never touched costs no memory, and shrinking would copy them.
+  ids.resize(out);
+  where.resize(out);
+  if (out >= kNoInstance) return fail(end, "too many instances");
+  if (out > 0) {
+    const std::uint64_t first = ids.front(), last = ids.back();
+    if (last - first == out - 1) {
+      // Ids without gaps: an instance's id is first + its index.
+      m.first_id_ = first;
+      std::vector<std::uint64_t>().swap(ids);
+    } else if (last <= 2 * static_cast<std::uint64_t>(out) + 1024) {
+      m.dense_.assign(static_cast<std::size_t>(last) + 1, 0);
+      for (std::size_t i = 0; i < out; ++i) m.dense_[static_cast<std::size_t>(ids[i])] = static_cast<std::uint32_t>(i + 1);
     }
+  } else {
+    std::vector<std::uint64_t>().swap(ids);
   }
   // Offsets of skipped records become line numbers in one walk.
   auto& sk = m.skipped_;
@@ -614,21 +636,24 @@ std::string_view Model::bytes(std::uint64_t offset, std::size_t length) const {
 }
 
 InstanceIndex Model::find(std::uint64_t id) const {
+  if (ids_.empty()) {
+    if (id < first_id_ || id - first_id_ >= where_.size()) return kNoInstance;
+    return static_cast<InstanceIndex>(id - first_id_);
+  }
   if (!dense_.empty()) {
     if (id >= dense_.size()) return kNoInstance;
     const std::uint32_t v = dense_[static_cast<std::size_t>(id)];
     return v == 0 ? kNoInstance : v - 1;
   }
-  auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
-                             [](const Entry& e, std::uint64_t key) { return e.id < key; });
-  if (it == entries_.end() || it->id != id) return kNoInstance;
-  return static_cast<InstanceIndex>(it - entries_.begin());
+  auto it = std::lower_bound(ids_.begin(), ids_.end(), id);
+  if (it == ids_.end() || *it != id) return kNoInstance;
+  return static_cast<InstanceIndex>(it - ids_.begin());
 }
 
 bool Model::decode(InstanceIndex i, Record& out) const {
   const char* end = data_ + size_;
   RecordBuilder builder(out, this, data_, end);
-  if (i >= entries_.size()) return false;
+  if (i >= where_.size()) return false;
   const char* p = parameters_of(data_ + offset(i), end);
   ParseError err;
   if (p >= end || *p != '(' || !detail::parse_parameters(p, end, builder, err)) {
@@ -653,12 +678,12 @@ TypeInfo Model::typed_value_type(const Value& v) const {
 void Model::build_type_buckets() const {
   std::call_once(buckets_once_, [this] {
     bucket_start_.assign(types_.size() + 1, 0);
-    for (const Entry& e : entries_) ++bucket_start_[(e.where & 0xFFFF) + 1];
+    for (const std::uint64_t w : where_) ++bucket_start_[(w & 0xFFFF) + 1];
     for (std::size_t t = 0; t < types_.size(); ++t) bucket_start_[t + 1] += bucket_start_[t];
-    bucket_items_.resize(entries_.size());
+    bucket_items_.resize(where_.size());
     std::vector<std::uint32_t> fill(bucket_start_.begin(), bucket_start_.end() - 1);
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-      bucket_items_[fill[entries_[i].where & 0xFFFF]++] = static_cast<InstanceIndex>(i);
+    for (std::size_t i = 0; i < where_.size(); ++i) {
+      bucket_items_[fill[where_[i] & 0xFFFF]++] = static_cast<InstanceIndex>(i);
     }
   });
 }
@@ -710,16 +735,16 @@ void Model::build_referrers() const {
       Referrer from;
     };
     std::vector<Link> links;
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
+    for (std::size_t i = 0; i < where_.size(); ++i) {
       const InstanceIndex src = static_cast<InstanceIndex>(i);
       for_each_reference(src, [&](std::uint64_t id, std::uint32_t position) {
         const InstanceIndex t = find(id);
         if (t != kNoInstance) links.push_back({t, {src, position}});
       });
     }
-    referrer_start_.assign(entries_.size() + 1, 0);
+    referrer_start_.assign(where_.size() + 1, 0);
     for (const Link& l : links) ++referrer_start_[l.target + 1];
-    for (std::size_t t = 0; t < entries_.size(); ++t) referrer_start_[t + 1] += referrer_start_[t];
+    for (std::size_t t = 0; t < where_.size(); ++t) referrer_start_[t + 1] += referrer_start_[t];
     referrer_items_.resize(links.size());
     std::vector<std::uint32_t> fill(referrer_start_.begin(), referrer_start_.end() - 1);
     for (const Link& l : links) referrer_items_[fill[l.target]++] = l.from;
@@ -727,7 +752,7 @@ void Model::build_referrers() const {
     // (source, position) that lists produce.
     std::size_t out = 0;
     std::uint32_t begin = 0;
-    for (std::size_t t = 0; t < entries_.size(); ++t) {
+    for (std::size_t t = 0; t < where_.size(); ++t) {
       const std::uint32_t stop = referrer_start_[t + 1];
       referrer_start_[t] = static_cast<std::uint32_t>(out);
       for (std::uint32_t k = begin; k < stop; ++k) {
@@ -740,13 +765,13 @@ void Model::build_referrers() const {
       }
       begin = stop;
     }
-    referrer_start_[entries_.size()] = static_cast<std::uint32_t>(out);
+    referrer_start_[where_.size()] = static_cast<std::uint32_t>(out);
     referrer_items_.resize(out);
   });
 }
 
 std::pair<const Referrer*, const Referrer*> Model::referrers(InstanceIndex i) const {
-  if (i >= entries_.size()) return {nullptr, nullptr};
+  if (i >= where_.size()) return {nullptr, nullptr};
   build_referrers();
   const Referrer* base = referrer_items_.data();
   return {base + referrer_start_[i], base + referrer_start_[i + 1]};
@@ -811,8 +836,8 @@ void Model::build_global_ids() const {
     }
     const char* end = data_ + size_;
     std::string text;
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-      if (!has_id[entries_[i].where & 0xFFFF]) continue;
+    for (std::size_t i = 0; i < where_.size(); ++i) {
+      if (!has_id[where_[i] & 0xFFFF]) continue;
       const char* p = parameters_of(data_ + offset(static_cast<InstanceIndex>(i)), end);
       if (p >= end || *p != '(') continue;
       ++p;

@@ -595,6 +595,25 @@ TEST(Open, SparseIdsUseTheSortedIndex) {
   }
   EXPECT_EQ(m->find(4), kNoInstance);
   EXPECT_EQ(m->id(0), 3u);
+
+  // Ids without gaps once sorted and rid of a duplicate (no id table),
+  // and ids with a gap (the dense table).
+  auto points = [&](std::initializer_list<std::uint64_t> list) {
+    std::string t = kHeader;
+    for (std::uint64_t id : list) t += "#" + std::to_string(id) + "=IFCDIRECTION((" + std::to_string(id) + ".,0.,0.));\n";
+    return open_text(t + "ENDSEC;\n");
+  };
+  auto gapless = points({12, 10, 11, 11});
+  ASSERT_TRUE(gapless);
+  ASSERT_EQ(gapless->size(), 3u);
+  EXPECT_EQ(gapless->id(2), 12u);
+  EXPECT_EQ(gapless->find(11), 1u);
+  EXPECT_EQ(decode(*gapless, 11)[0].first().real(), 11.0);  // the first #11 wins
+  for (std::uint64_t absent : {0ull, 9ull, 13ull, ~0ull}) EXPECT_EQ(gapless->find(absent), kNoInstance);
+  auto gap = points({1, 2, 4});
+  ASSERT_TRUE(gap);
+  EXPECT_EQ(gap->find(3), kNoInstance);
+  EXPECT_EQ(gap->id(gap->find(4)), 4u);
 }
 
 TEST(Open, SeveralDataSectionsAndOtherSections) {

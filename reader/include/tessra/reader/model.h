@@ -120,10 +120,10 @@ class Model {
   std::uint64_t file_size() const { return size_; }
 
   // ------------------------------------------------------------ instances
-  std::size_t size() const { return entries_.size(); }
-  std::uint64_t id(InstanceIndex i) const { return entries_[i].id; }
+  std::size_t size() const { return where_.size(); }
+  std::uint64_t id(InstanceIndex i) const { return ids_.empty() ? first_id_ + i : ids_[i]; }
   std::uint16_t file_type_index(InstanceIndex i) const {
-    return static_cast<std::uint16_t>(entries_[i].where & 0xFFFF);
+    return static_cast<std::uint16_t>(where_[i] & 0xFFFF);
   }
   const FileType& file_type(InstanceIndex i) const { return types_[file_type_index(i)]; }
   EntityType entity_type(InstanceIndex i) const { return file_type(i).entity; }
@@ -131,7 +131,7 @@ class Model {
   // schema does not know it.
   std::string_view type_name(InstanceIndex i) const;
   // Byte offset of the parameter list '(' in the file.
-  std::uint64_t offset(InstanceIndex i) const { return entries_[i].where >> 16; }
+  std::uint64_t offset(InstanceIndex i) const { return where_[i] >> 16; }
   InstanceIndex find(std::uint64_t id) const;  // kNoInstance when absent
 
   const std::vector<FileType>& file_types() const { return types_; }
@@ -170,11 +170,6 @@ class Model {
   Model();
   friend struct Opener;
 
-  struct Entry {
-    std::uint64_t id;
-    std::uint64_t where;  // offset << 16 | file type
-  };
-
   void build_type_buckets() const;
   void build_referrers() const;
   void build_global_ids() const;
@@ -192,8 +187,13 @@ class Model {
   void* mapping_ = nullptr;
   std::size_t mapping_size_ = 0;
 
-  std::vector<Entry> entries_;        // ascending id
-  std::vector<std::uint32_t> dense_;  // id -> index + 1, when ids are dense
+  // Instances in ascending id order: where_[i] is offset << 16 | file type.
+  // Their ids are ids_[i], or first_id_ + i when the ids run without gaps
+  // (ids_ is then empty: most files need no table of ids at all).
+  std::vector<std::uint64_t> where_;
+  std::vector<std::uint64_t> ids_;
+  std::uint64_t first_id_ = 0;
+  std::vector<std::uint32_t> dense_;  // id -> index + 1, when ids are dense but not gapless
   std::vector<FileType> types_;
   std::vector<SkippedInstance> skipped_;
 
