@@ -110,6 +110,29 @@ TEST(Ifc4, TaperedExtrusionAndMirroredProfile) {
   EXPECT_NEAR(mirrored.mesh.volume, 1.0, 1e-9);
 }
 
+TEST(Ifc4, TaperedRevolutionWidensTowardsItsEnd) {
+  // A 1 x 1 square from x = 1 to 2 turned a quarter about the profile's y
+  // axis, widening to 2 x 1 (x = 1 to 3) at the end: the volume is
+  // h/2 * angle * integral of ((2 + s)^2 - 1) over s in [0, 1] = 4 pi / 3
+  // (an untapered turn gives 3 pi / 4).
+  auto model = open_text(product_with(
+      "#20=IFCCARTESIANPOINT((1.5,0.5));\n#21=IFCAXIS2PLACEMENT2D(#20,$);\n"
+      "#22=IFCRECTANGLEPROFILEDEF(.AREA.,$,#21,1.,1.);\n"
+      "#23=IFCCARTESIANPOINT((2.,0.5));\n#24=IFCAXIS2PLACEMENT2D(#23,$);\n"
+      "#25=IFCRECTANGLEPROFILEDEF(.AREA.,$,#24,2.,1.);\n"
+      "#26=IFCDIRECTION((0.,1.,0.));\n#27=IFCAXIS1PLACEMENT(#10,#26);\n"
+      "#100=IFCREVOLVEDAREASOLIDTAPERED(#22,#11,#27,1.5707963267948966,#25);\n"));
+  const Result r = mesh_id(*model, 16);
+  ASSERT_TRUE(r.ok) << r.failure.reason;
+  EXPECT_TRUE(r.mesh.closed);
+  EXPECT_NEAR(r.mesh.volume, 4 * kPi / 3, 4e-3 * 4 * kPi / 3);
+  // The profile's outer edge runs (2 + s) (cos, -sin)(s pi / 2): it
+  // reaches x = 2.093 near s = 0.18 and z = -3 at the end (swapped
+  // profiles would reach x = 3).
+  EXPECT_NEAR(r.mesh.max[0], 2.093, 0.01);
+  EXPECT_NEAR(r.mesh.min[2], -3.0, 1e-9);
+}
+
 TEST(Ifc4, AdvancedBrepOfPlanesAndBSplineSurface) {
   // A unit cube as an advanced brep: five planar faces bounded by edge
   // curves, and the top as a bilinear B-spline surface over its corners.
