@@ -133,6 +133,39 @@ TEST(Ifc4, TaperedRevolutionWidensTowardsItsEnd) {
   EXPECT_NEAR(r.mesh.min[2], -3.0, 1e-9);
 }
 
+TEST(Ifc4, IShapeFlangeSlopesEdgeRadiiAndAsymmetricNames) {
+  // A sloped I (0.1 rad) with edge radii on its four toes, and an IFC4
+  // asymmetric I (bottom 0.3 x 0.02, top 0.1 x 0.01, web 0.01, 0.4 deep),
+  // each extruded 1 m.
+  auto model = open_text(product_with(
+      "#20=IFCISHAPEPROFILEDEF(.AREA.,$,$,0.2,0.3,0.01,0.02,$,0.005,0.1);\n"
+      "#23=IFCDIRECTION((0.,0.,1.));\n"
+      "#100=IFCEXTRUDEDAREASOLID(#20,#11,#23,1.);\n"
+      "#30=IFCASYMMETRICISHAPEPROFILEDEF(.AREA.,$,$,0.3,0.4,0.01,0.02,$,0.1,0.01,$,$,$,$,$);\n"
+      "#36=IFCEXTRUDEDAREASOLID(#30,#11,#23,1.);\n"
+      "#37=IFCSHAPEREPRESENTATION(#13,'Body','SweptSolid',(#36));\n"
+      "#38=IFCPRODUCTDEFINITIONSHAPE($,$,(#37));\n"
+      "#39=IFCBUILDINGELEMENTPROXY('0b',$,$,$,$,#12,#38,$,$);\n"));
+  Options fine;
+  fine.chord_tolerance = 1e-6;  // the edge radii's arcs close to exact
+  const Result sloped = mesh_id(*model, 16, fine), asymmetric = mesh_id(*model, 39);
+  ASSERT_TRUE(sloped.ok && asymmetric.ok) << sloped.failure.reason << asymmetric.failure.reason;
+  // The slope keeps the area (the thickness is the mean one); each toe's
+  // rounding takes r^2 (cot(a/2) - (pi - a)/2) with a = pi/2 + slope.
+  const double a = kPi / 2 + 0.1, r = 0.005;
+  const double rounding = r * r * (1 / std::tan(a / 2) - (kPi - a) / 2);
+  EXPECT_NEAR(sloped.mesh.volume, 0.2 * 0.3 - 0.19 * 0.26 - 4 * rounding, 3e-6);
+  // The bottom flange meets the web higher than without the slope.
+  const double root = -0.13 + 0.0475 * std::tan(0.1);
+  bool found = false;
+  const auto& p = sloped.mesh.positions;
+  for (std::size_t i = 0; i + 2 < p.size(); i += 3)
+    found = found || (std::fabs(p[i] - 0.005) < 1e-6 && std::fabs(p[i + 1] - root) < 1e-6);
+  EXPECT_TRUE(found);
+  EXPECT_NEAR(asymmetric.mesh.volume, 0.3 * 0.02 + 0.1 * 0.01 + 0.01 * 0.37, 1e-9);
+  EXPECT_NEAR(asymmetric.mesh.max[1] - asymmetric.mesh.min[1], 0.4, 1e-6);
+}
+
 TEST(Ifc4, AdvancedBrepOfPlanesAndBSplineSurface) {
   // A unit cube as an advanced brep: five planar faces bounded by edge
   // curves, and the top as a bilinear B-spline surface over its corners.
