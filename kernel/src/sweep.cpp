@@ -420,6 +420,62 @@ bool surface_curve_swept_area_solid(Context& ctx, InstanceIndex item, Part& out)
   return true;
 }
 
+// A polyline with its corners rounded by arcs of `radius` tangent to both
+// segments (a closed polyline repeats its first point at the end). A
+// corner whose arc would need more of a segment than it has (all of an end
+// segment, half of one between two corners) gets the largest radius that
+// fits, with a note.
+Loop3 fillet_corners(Context& ctx, InstanceIndex item, Loop3 pts, double radius) {
+  const double eps = ctx.tolerance() * 1e-3;
+  const bool closed = pts.size() > 3 && (pts.front() - pts.back()).norm() <= eps;
+  if (closed) pts.pop_back();
+  const std::size_t n = pts.size();
+  if (n < 3) return pts;
+  const auto at = [&](std::size_t k) -> const Vec3& { return pts[k % n]; };
+  Loop3 out;
+  bool clamped = false;
+  if (!closed) out.push_back(pts.front());
+  for (std::size_t k = closed ? 0 : 1; k < (closed ? n : n - 1); ++k) {
+    const Vec3& p = pts[k];
+    const Vec3 before = p - at(k + n - 1), after = at(k + 1) - p;
+    const double len_in = before.norm(), len_out = after.norm();
+    const Vec3 a = before / len_in, b = after / len_out;
+    const double turn = std::acos(std::clamp(a.dot(b), -1.0, 1.0));
+    if (!(turn > 1e-9) || !(turn < kPi - 1e-9)) {
+      out.push_back(p);
+      continue;
+    }
+    // Tangent length along each segment; end segments of an open
+    // polyline are all this corner's, inner ones are shared.
+    const double limit_in = (!closed && k == 1) ? len_in : len_in / 2;
+    const double limit_out = (!closed && k == n - 2) ? len_out : len_out / 2;
+    double cut = radius * std::tan(turn / 2);
+    if (cut > std::min(limit_in, limit_out)) {
+      cut = std::min(limit_in, limit_out);
+      clamped = true;
+    }
+    const double r = cut / std::tan(turn / 2);
+    const Vec3 start = p - a * cut;
+    const Vec3 towards = (b - b.dot(a) * a).normalized();  // from the path to the arc's centre
+    const Vec3 centre = start + r * towards;
+    const int steps = ctx.arc_segments(r, turn);
+    ctx.spend(static_cast<std::size_t>(steps) + 1, item);
+    for (int j = 0; j <= steps; ++j) {
+      const double t = turn * j / steps;
+      out.push_back(centre + r * (-towards * std::cos(t) + a * std::sin(t)));
+    }
+  }
+  if (closed) out.push_back(out.front());
+  else out.push_back(pts.back());
+  if (clamped) ctx.warn(ctx.describe(item) + ": FilletRadius does not fit the directrix; corners rounded less");
+  // Arcs meeting mid-segment leave repeated points.
+  Loop3 clean;
+  clean.reserve(out.size());
+  for (const Vec3& q : out)
+    if (clean.empty() || (q - clean.back()).norm() > eps) clean.push_back(q);
+  return clean;
+}
+
 bool swept_disk_solid(Context& ctx, InstanceIndex item, Part& out) {
   Entity e(ctx, item);
   const double r = e.real("Radius");
@@ -434,7 +490,12 @@ bool swept_disk_solid(Context& ctx, InstanceIndex item, Part& out) {
     std::reverse(disk.holes.back().begin(), disk.holes.back().end());
   }
   p.areas.push_back(std::move(disk));
-  const Loop3 pts = directrix(ctx, item, e);
+  Loop3 pts = directrix(ctx, item, e);
+  if (ctx.is(item, "IfcSweptDiskSolidPolygonal")) {
+    const std::optional<double> fillet = e.optional_real("FilletRadius");
+    if (fillet && !(*fillet > 0 && std::isfinite(*fillet))) ctx.fail(item, "FilletRadius is not a positive length");
+    if (fillet) pts = fillet_corners(ctx, item, std::move(pts), *fillet);
+  }
   out.mesh = path_sweep(ctx, item, p, pts, nullptr);
   out.solid = true;
   return true;

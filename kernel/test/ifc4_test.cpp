@@ -166,6 +166,37 @@ TEST(Ifc4, IShapeFlangeSlopesEdgeRadiiAndAsymmetricNames) {
   EXPECT_NEAR(asymmetric.mesh.max[1] - asymmetric.mesh.min[1], 0.4, 1e-6);
 }
 
+TEST(Ifc4, PolygonalSweptDiskRoundsItsCornersAndClampsALargeFillet) {
+  // A disk of radius 0.5 along a right-angled polyline with 10 m legs:
+  // a fillet of 2 shortens the centre line to 16 + pi; one of 20 does not
+  // fit and is clamped to 10 (a quarter circle, 5 pi). A straight 1 m
+  // sweep gives the disk polygon's area.
+  auto model = open_text(product_with(
+      "#20=IFCCARTESIANPOINT((10.,0.,0.));\n#21=IFCCARTESIANPOINT((10.,10.,0.));\n"
+      "#22=IFCPOLYLINE((#10,#20,#21));\n"
+      "#100=IFCSWEPTDISKSOLIDPOLYGONAL(#22,0.5,$,$,$,2.);\n"
+      "#30=IFCSWEPTDISKSOLIDPOLYGONAL(#22,0.5,$,$,$,20.);\n"
+      "#31=IFCSHAPEREPRESENTATION(#13,'Body','AdvancedSweptSolid',(#30));\n"
+      "#32=IFCPRODUCTDEFINITIONSHAPE($,$,(#31));\n"
+      "#33=IFCBUILDINGELEMENTPROXY('0b',$,$,$,$,#12,#32,$,$);\n"
+      "#40=IFCCARTESIANPOINT((1.,0.,0.));\n#41=IFCPOLYLINE((#10,#40));\n"
+      "#42=IFCSWEPTDISKSOLID(#41,0.5,$,$,$);\n"
+      "#43=IFCSHAPEREPRESENTATION(#13,'Body','AdvancedSweptSolid',(#42));\n"
+      "#44=IFCPRODUCTDEFINITIONSHAPE($,$,(#43));\n"
+      "#45=IFCBUILDINGELEMENTPROXY('0c',$,$,$,$,#12,#44,$,$);\n"));
+  const Result small = mesh_id(*model, 16), large = mesh_id(*model, 33), unit = mesh_id(*model, 45);
+  ASSERT_TRUE(small.ok && large.ok && unit.ok) << small.failure.reason << large.failure.reason;
+  EXPECT_TRUE(small.mesh.closed && large.mesh.closed);
+  const double area = unit.mesh.volume;
+  EXPECT_NEAR(small.mesh.volume / area, 16 + kPi, 0.01 * (16 + kPi));
+  EXPECT_NEAR(large.mesh.volume / area, 5 * kPi, 0.01 * 5 * kPi);
+  EXPECT_TRUE(small.mesh.warnings.empty());
+  EXPECT_FALSE(large.mesh.warnings.empty());
+  // The rounded path stays inside the corner's bounding square.
+  EXPECT_LE(large.mesh.max[0], 10.5 + 1e-6);
+  EXPECT_GE(large.mesh.min[1], -0.5 - 1e-6);
+}
+
 TEST(Ifc4, AdvancedBrepOfPlanesAndBSplineSurface) {
   // A unit cube as an advanced brep: five planar faces bounded by edge
   // curves, and the top as a bilinear B-spline surface over its corners.
