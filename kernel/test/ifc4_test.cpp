@@ -248,5 +248,52 @@ TEST(Ifc4, AdvancedBrepOfPlanesAndBSplineSurface) {
   EXPECT_NEAR(r.mesh.max[2], 1.0, 1e-9);
 }
 
+TEST(Ifc4, BSplineFaceIsTrimmedByItsBoundsAndHoles) {
+  // A flat quadratic surface over [0, 4]^2 whose parameters run unevenly
+  // (x = 2u + 2u^2); the face is the square [1, 3]^2 less [1.6, 2.4]^2.
+  std::string d;
+  const double at[3] = {0, 1, 4};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      d += "#" + std::to_string(20 + 3 * i + j) + "=IFCCARTESIANPOINT((" + std::to_string(at[i]) + "," +
+           std::to_string(at[j]) + ",0.));\n";
+  d += "#30=IFCBSPLINESURFACEWITHKNOTS(2,2,((#20,#21,#22),(#23,#24,#25),(#26,#27,#28)),.UNSPECIFIED.,.F.,.F.,"
+       ".F.,(3,3),(3,3),(0.,1.),(0.,1.),.UNSPECIFIED.);\n";
+  auto square = [&](int first, double lo, double hi) {
+    const double xs[4] = {lo, hi, hi, lo}, ys[4] = {lo, lo, hi, hi};
+    std::string list;
+    for (int k = 0; k < 4; ++k) {
+      d += "#" + std::to_string(first + k) + "=IFCCARTESIANPOINT((" + std::to_string(xs[k]) + "," +
+           std::to_string(ys[k]) + ",0.));\n";
+      list += (k ? ",#" : "#") + std::to_string(first + k);
+    }
+    d += "#" + std::to_string(first + 4) + "=IFCPOLYLOOP((" + list + "));\n";
+  };
+  square(40, 1, 3);
+  square(50, 1.6, 2.4);
+  d += "#60=IFCFACEOUTERBOUND(#44,.T.);\n#61=IFCFACEBOUND(#54,.F.);\n"
+       "#62=IFCADVANCEDFACE((#60,#61),#30,.T.);\n#63=IFCCONNECTEDFACESET((#62));\n"
+       "#100=IFCFACEBASEDSURFACEMODEL((#63));\n";
+  auto model = open_text(product_with(d));
+  const Result r = mesh_id(*model, 16);
+  ASSERT_TRUE(r.ok) << r.failure.reason;
+  EXPECT_TRUE(r.mesh.warnings.empty());
+  double area = 0, up = 0;
+  const auto& p = r.mesh.positions;
+  for (std::size_t t = 0; t < r.mesh.indices.size(); t += 3) {
+    auto v = [&](int k) {
+      const std::uint32_t i = r.mesh.indices[t + k];
+      return Eigen::Vector3d(p[3 * i], p[3 * i + 1], p[3 * i + 2]);
+    };
+    const Eigen::Vector3d n = (v(1) - v(0)).cross(v(2) - v(0));
+    area += 0.5 * n.norm();
+    up += 0.5 * n.z();
+  }
+  EXPECT_NEAR(area, 4.0 - 0.64, 1e-6);
+  EXPECT_NEAR(up, area, 1e-9);  // every triangle faces +z
+  EXPECT_NEAR(r.mesh.min[0], 1.0, 1e-6);
+  EXPECT_NEAR(r.mesh.max[1], 3.0, 1e-6);
+}
+
 }  // namespace
 }  // namespace tessra::kernel::test
