@@ -24,6 +24,14 @@ std::string product_with(const std::string& item) {
 )" + item);
 }
 
+// Records for one more product, instance `id` + 2, whose Body is `item`.
+std::string another_product(int id, int item) {
+  const auto n = [&](int k) { return "#" + std::to_string(id + k); };
+  return n(0) + "=IFCSHAPEREPRESENTATION(#13,'Body','Body',(#" + std::to_string(item) + "));\n" + n(1) +
+         "=IFCPRODUCTDEFINITIONSHAPE($,$,(" + n(0) + "));\n" + n(2) + "=IFCBUILDINGELEMENTPROXY('0" +
+         std::to_string(id) + "',$,$,$,$,#12," + n(1) + ",$,$);\n";
+}
+
 // The unit cube's corners; the triangles below face outward.
 const char* const kCubePoints = "#20=IFCCARTESIANPOINTLIST3D(((0.,0.,0.),(1.,0.,0.),(1.,1.,0.),(0.,1.,0.),"
                                 "(0.,0.,1.),(1.,0.,1.),(1.,1.,1.),(0.,1.,1.)),$);\n";
@@ -97,10 +105,8 @@ TEST(Ifc4, TaperedExtrusionAndMirroredProfile) {
       "#30=IFCCARTESIANPOINT((0.,0.));\n#31=IFCCARTESIANPOINT((2.,0.));\n#32=IFCCARTESIANPOINT((0.,1.));\n"
       "#33=IFCPOLYLINE((#30,#31,#32,#30));\n#34=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#33);\n"
       "#35=IFCMIRROREDPROFILEDEF(.AREA.,$,#34,*,$);\n"
-      "#36=IFCEXTRUDEDAREASOLID(#35,#11,#23,1.);\n"
-      "#37=IFCSHAPEREPRESENTATION(#13,'Body','SweptSolid',(#36));\n"
-      "#38=IFCPRODUCTDEFINITIONSHAPE($,$,(#37));\n"
-      "#39=IFCBUILDINGELEMENTPROXY('0b',$,$,$,$,#12,#38,$,$);\n"));
+      "#36=IFCEXTRUDEDAREASOLID(#35,#11,#23,1.);\n" +
+      another_product(37, 36)));
   const Result frustum = mesh_id(*model, 16), mirrored = mesh_id(*model, 39);
   ASSERT_TRUE(frustum.ok && mirrored.ok) << frustum.failure.reason << mirrored.failure.reason;
   EXPECT_NEAR(frustum.mesh.volume, 7.0, 1e-9);
@@ -142,10 +148,8 @@ TEST(Ifc4, IShapeFlangeSlopesEdgeRadiiAndAsymmetricNames) {
       "#23=IFCDIRECTION((0.,0.,1.));\n"
       "#100=IFCEXTRUDEDAREASOLID(#20,#11,#23,1.);\n"
       "#30=IFCASYMMETRICISHAPEPROFILEDEF(.AREA.,$,$,0.3,0.4,0.01,0.02,$,0.1,0.01,$,$,$,$,$);\n"
-      "#36=IFCEXTRUDEDAREASOLID(#30,#11,#23,1.);\n"
-      "#37=IFCSHAPEREPRESENTATION(#13,'Body','SweptSolid',(#36));\n"
-      "#38=IFCPRODUCTDEFINITIONSHAPE($,$,(#37));\n"
-      "#39=IFCBUILDINGELEMENTPROXY('0b',$,$,$,$,#12,#38,$,$);\n"));
+      "#36=IFCEXTRUDEDAREASOLID(#30,#11,#23,1.);\n" +
+      another_product(37, 36)));
   Options fine;
   fine.chord_tolerance = 1e-6;  // the edge radii's arcs close to exact
   const Result sloped = mesh_id(*model, 16, fine), asymmetric = mesh_id(*model, 39);
@@ -175,15 +179,11 @@ TEST(Ifc4, PolygonalSweptDiskRoundsItsCornersAndClampsALargeFillet) {
       "#20=IFCCARTESIANPOINT((10.,0.,0.));\n#21=IFCCARTESIANPOINT((10.,10.,0.));\n"
       "#22=IFCPOLYLINE((#10,#20,#21));\n"
       "#100=IFCSWEPTDISKSOLIDPOLYGONAL(#22,0.5,$,$,$,2.);\n"
-      "#30=IFCSWEPTDISKSOLIDPOLYGONAL(#22,0.5,$,$,$,20.);\n"
-      "#31=IFCSHAPEREPRESENTATION(#13,'Body','AdvancedSweptSolid',(#30));\n"
-      "#32=IFCPRODUCTDEFINITIONSHAPE($,$,(#31));\n"
-      "#33=IFCBUILDINGELEMENTPROXY('0b',$,$,$,$,#12,#32,$,$);\n"
+      "#30=IFCSWEPTDISKSOLIDPOLYGONAL(#22,0.5,$,$,$,20.);\n" +
+      another_product(31, 30) +
       "#40=IFCCARTESIANPOINT((1.,0.,0.));\n#41=IFCPOLYLINE((#10,#40));\n"
-      "#42=IFCSWEPTDISKSOLID(#41,0.5,$,$,$);\n"
-      "#43=IFCSHAPEREPRESENTATION(#13,'Body','AdvancedSweptSolid',(#42));\n"
-      "#44=IFCPRODUCTDEFINITIONSHAPE($,$,(#43));\n"
-      "#45=IFCBUILDINGELEMENTPROXY('0c',$,$,$,$,#12,#44,$,$);\n"));
+      "#42=IFCSWEPTDISKSOLID(#41,0.5,$,$,$);\n" +
+      another_product(43, 42)));
   const Result small = mesh_id(*model, 16), large = mesh_id(*model, 33), unit = mesh_id(*model, 45);
   ASSERT_TRUE(small.ok && large.ok && unit.ok) << small.failure.reason << large.failure.reason;
   EXPECT_TRUE(small.mesh.closed && large.mesh.closed);
