@@ -153,30 +153,38 @@ class TrimmedFace {
   // Adds the face to `mesh`; false (the mesh untouched) when a bound does
   // not lie on the surface or the region cannot be triangulated.
   bool build(const Loop3& outer, const std::vector<Loop3>& holes, Mesh& mesh, bool flip) {
+    Mesh face;
     std::vector<Loop2> loops;
-    std::vector<const Loop3*> points;
-    loops.emplace_back();
-    if (!parameters(outer, loops.back())) return false;
-    points.push_back(&outer);
-    for (const Loop3& h : holes) {
-      if (h.size() < 3) continue;
+    // The bounds' own points (shared with the neighbouring faces).
+    std::vector<std::vector<std::uint32_t>> ids;
+    std::vector<int> wraps;
+    auto add_loop = [&](const Loop3& loop) {
       loops.emplace_back();
-      if (!parameters(h, loops.back())) return false;
-      points.push_back(&h);
+      wraps.push_back(0);
+      if (!parameters(loop, loops.back(), wraps.back())) return false;
+      ids.emplace_back();
+      for (const Vec3& p : loop) {
+        ids.back().push_back(static_cast<std::uint32_t>(face.positions.size()));
+        face.positions.push_back(p);
+      }
+      return true;
+    };
+    if (!add_loop(outer)) return false;
+    for (const Loop3& h : holes)
+      if (h.size() >= 3 && !add_loop(h)) return false;
+    // Two bounds round a closed surface (a cylinder's side between its two
+    // rims) bound the strip between them: one loop, cut along a seam.
+    if (wraps[0] || (wraps.size() > 1 && wraps[1])) {
+      if (loops.size() != 2 || wraps[0] != wraps[1]) return false;
+      strip(loops, ids, wraps[0] == 1);
     }
+    const bool is_strip = wraps[0] != 0;
     const double a = signed_area2(loops[0]);
     if (!(std::fabs(a) > 1e-12)) return false;
-    Mesh face;
-    // The bounds' own points (shared with the neighbouring faces).
-    std::vector<std::vector<std::uint32_t>> ids(loops.size());
-    for (std::size_t k = 0; k < loops.size(); ++k) {
-      if (a < 0) {  // run the outer loop counter-clockwise in (u, v)
+    if (a < 0) {  // run the outer loop counter-clockwise in (u, v)
+      for (std::size_t k = 0; k < loops.size(); ++k) {
         std::reverse(loops[k].begin(), loops[k].end());
-      }
-      for (std::size_t i = 0; i < points[k]->size(); ++i) {
-        const std::size_t from = a < 0 ? points[k]->size() - 1 - i : i;
-        ids[k].push_back(static_cast<std::uint32_t>(face.positions.size()));
-        face.positions.push_back((*points[k])[from]);
+        std::reverse(ids[k].begin(), ids[k].end());
       }
     }
     mark_cells(loops);
@@ -222,6 +230,17 @@ class TrimmedFace {
         std::reverse(ring.ids.begin(), ring.ids.end());
         outers.push_back(std::move(ring));
       }
+    }
+    // A strip without a whole cell inside: its two rims zipped.
+    if (is_strip && outers.size() == 1 && inners.empty()) {
+      for (int swap = 0; swap < 2; ++swap) {
+        const int a = swap, b = 1 - swap;
+        if (zip_chains(chains_[a], chain_ids_[a], chains_[b], chain_ids_[b], face, flip)) {
+          mesh.append(face);
+          return true;
+        }
+      }
+      return false;
     }
     // The common band, between one bound and one ring of full cells round
     // the middle, is zipped: each step joins the nearer next point, so the
@@ -274,7 +293,7 @@ class TrimmedFace {
   // The loop's points in grid units, each found by Gauss-Newton from the
   // previous point's parameters (or the nearest grid point), unwrapped
   // across a seam and shifted into the parameter range.
-  bool parameters(const Loop3& loop, Loop2& out) {
+  bool parameters(const Loop3& loop, Loop2& out, int& wrap) {
     ctx_.spend(loop.size(), surface_);
     Vec2 uv(0, 0);
     bool have = false;
@@ -294,9 +313,15 @@ class TrimmedFace {
       out.push_back(q);
     }
     if (out.size() < 3) return false;
-    // A loop around a seam does not close in the parameters.
+    // A loop once round a closed direction does not close in the
+    // parameters: it ends a period away from its start (wrap 1 round u,
+    // 2 round v).
     const Vec2 gap = out.back() - out.front();
-    if (std::fabs(gap.x()) > g_.nu / 2.0 || std::fabs(gap.y()) > g_.nv / 2.0) return false;
+    const bool round_u = std::fabs(gap.x()) > g_.nu / 2.0, round_v = std::fabs(gap.y()) > g_.nv / 2.0;
+    if (round_u && round_v) return false;
+    if (round_u && !(closed_u_ && std::fabs(std::fabs(gap.x()) - g_.nu) < g_.nu / 2.0)) return false;
+    if (round_v && !(closed_v_ && std::fabs(std::fabs(gap.y()) - g_.nv) < g_.nv / 2.0)) return false;
+    wrap = round_u ? 1 : round_v ? 2 : 0;
     Vec2 low = out.front();
     for (const Vec2& q : out) low = low.cwiseMin(q);
     const Vec2 shift(closed_u_ ? g_.nu * std::floor(low.x() / g_.nu + 1e-9) : 0.0,
@@ -347,8 +372,14 @@ class TrimmedFace {
       if (!(std::fabs(det) > 1e-300)) break;
       const double ru = su.dot(d), rv = sv.dot(d);
       const Vec2 step((c * ru - b * rv) / det, (a * rv - b * ru) / det);
-      const Vec2 next(std::clamp(uv.x() + step.x(), g_.u0, g_.u1), std::clamp(uv.y() + step.y(), g_.v0, g_.v1));
-      const bool still = (next - uv).norm() <= 1e-14 * (1 + uv.norm());
+      // Clamped to the range, or round a closed direction's seam.
+      auto limit = [](double t, double lo, double hi, bool closed) {
+        if (!closed) return std::clamp(t, lo, hi);
+        const double span = hi - lo;
+        return lo + (t - lo) - span * std::floor((t - lo) / span);
+      };
+      const Vec2 next(limit(uv.x() + step.x(), g_.u0, g_.u1, closed_u_), limit(uv.y() + step.y(), g_.v0, g_.v1, closed_v_));
+      const bool still = step.norm() <= 1e-14 * (1 + uv.norm());
       uv = next;
       if (still) break;
     }
@@ -407,6 +438,117 @@ class TrimmedFace {
         }
       }
     }
+  }
+
+  // Two loops each once round the closed direction (u when `along_u`) made
+  // one: the loop further along the other direction runs forward a whole
+  // period, the nearer one back, joined at both ends by the same cut
+  // between a point of each (so the cut's two sides share their points).
+  void strip(std::vector<Loop2>& loops, std::vector<std::vector<std::uint32_t>>& ids, bool along_u) {
+    const int axis = along_u ? 0 : 1, other = 1 - axis;
+    const double period = along_u ? g_.nu : g_.nv;
+    for (std::size_t k = 0; k < 2; ++k)
+      if (loops[k].back()[axis] < loops[k].front()[axis]) {  // make both run forward
+        std::reverse(loops[k].begin(), loops[k].end());
+        std::reverse(ids[k].begin(), ids[k].end());
+      }
+    auto mean = [&](const Loop2& l) {
+      double m = 0;
+      for (const Vec2& q : l) m += q[other];
+      return m / double(l.size());
+    };
+    const std::size_t far = mean(loops[0]) > mean(loops[1]) ? 0 : 1, near = 1 - far;
+    // The far loop from its point nearest the seam, so that the strip lies
+    // over the sampled range.
+    Loop2 f;
+    std::vector<std::uint32_t> f_ids;
+    {
+      const Loop2& l = loops[far];
+      auto phase = [&](double t) { return t - period * std::floor(t / period); };
+      std::size_t r = 0;
+      for (std::size_t k = 1; k < l.size(); ++k)
+        if (phase(l[k][axis]) < phase(l[r][axis])) r = k;
+      const double base = period * std::floor(l[r][axis] / period);
+      for (std::size_t k = 0; k < l.size(); ++k) {
+        const std::size_t i = (r + k) % l.size();
+        Vec2 q = l[i];
+        q[axis] += (r + k >= l.size() ? period : 0.0) - base;
+        f.push_back(q);
+        f_ids.push_back(ids[far][i]);
+      }
+    }
+    const Loop2& n = loops[near];
+    const double start = f[0][axis];
+    // The near loop's point closest to the far one's start, round the
+    // period, and the shift that puts it there.
+    std::size_t s = 0;
+    double best = std::numeric_limits<double>::infinity(), shift = 0;
+    for (std::size_t k = 0; k < n.size(); ++k) {
+      const double t = period * std::round((start - n[k][axis]) / period);
+      const double d = std::fabs(n[k][axis] + t - start);
+      if (d < best) {
+        best = d;
+        s = k;
+        shift = t;
+      }
+    }
+    Loop2 merged(f);
+    std::vector<std::uint32_t> merged_ids(f_ids);
+    Vec2 end = f[0];
+    end[axis] += period;
+    merged.push_back(end);
+    merged_ids.push_back(f_ids[0]);
+    // The near loop forward from s, a period on, then walked back.
+    Loop2 forward;
+    std::vector<std::uint32_t> forward_ids;
+    for (std::size_t k = 0; k <= n.size(); ++k) {
+      const std::size_t i = (s + k) % n.size();
+      Vec2 q = n[i];
+      q[axis] += shift + (s + k >= n.size() ? period : 0.0);
+      forward.push_back(q);
+      forward_ids.push_back(ids[near][i]);
+    }
+    merged.insert(merged.end(), forward.rbegin(), forward.rend());
+    merged_ids.insert(merged_ids.end(), forward_ids.rbegin(), forward_ids.rend());
+    double low = merged[0][axis];
+    for (const Vec2& q : merged) low = std::min(low, q[axis]);
+    const double back = period * std::floor(low / period + 1e-9);
+    for (Vec2& q : merged) q[axis] -= back;
+    // The two rims as chains, for a strip with no whole cell inside.
+    chains_[0] = {merged.begin(), merged.begin() + static_cast<std::ptrdiff_t>(f.size() + 1)};
+    chains_[1] = {merged.rbegin(), merged.rbegin() + static_cast<std::ptrdiff_t>(forward.size())};
+    chain_ids_[0] = {merged_ids.begin(), merged_ids.begin() + static_cast<std::ptrdiff_t>(f.size() + 1)};
+    chain_ids_[1] = {merged_ids.rbegin(), merged_ids.rbegin() + static_cast<std::ptrdiff_t>(forward.size())};
+    loops.assign(1, std::move(merged));
+    ids.assign(1, std::move(merged_ids));
+  }
+
+  // Triangles between two chains running the same way, `a` on the left
+  // of `b`, from their first points to their last. False (nothing added)
+  // when a triangle would turn over.
+  static bool zip_chains(const Loop2& a, const std::vector<std::uint32_t>& a_ids, const Loop2& b,
+                         const std::vector<std::uint32_t>& b_ids, Mesh& face, bool flip) {
+    const std::size_t n = a.size() - 1, m = b.size() - 1;
+    if (a.size() < 2 || b.size() < 2) return false;
+    auto ccw = [](const Vec2& p, const Vec2& q, const Vec2& r) {
+      return (q.x() - p.x()) * (r.y() - p.y()) - (q.y() - p.y()) * (r.x() - p.x()) > 0;
+    };
+    std::vector<std::array<std::uint32_t, 3>> tris;
+    std::size_t i = 0, j = 0;
+    while (i < n || j < m) {
+      const bool step_a = j == m || (i < n && (a[i + 1] - b[j]).squaredNorm() <= (a[i] - b[j + 1]).squaredNorm());
+      if (step_a) {
+        if (!ccw(b[j], a[i + 1], a[i])) return false;
+        tris.push_back({b_ids[j], a_ids[i + 1], a_ids[i]});
+        ++i;
+      } else {
+        if (!ccw(b[j], b[j + 1], a[i])) return false;
+        tris.push_back({b_ids[j], b_ids[j + 1], a_ids[i]});
+        ++j;
+      }
+    }
+    for (const auto& t : tris) add_triangle(face, t[0], t[1], t[2], flip);
+    return true;
   }
 
   // Triangles between an outer ring `a` and a ring `b` inside it, both
@@ -496,6 +638,8 @@ class TrimmedFace {
   const Grid& g_;
   double accept_ = 0;
   bool closed_u_ = false, closed_v_ = false;
+  Loop2 chains_[2];  // a strip's two rims, both running forward
+  std::vector<std::uint32_t> chain_ids_[2];
   std::vector<char> state_;  // per cell: 0 unknown, 1 on a bound, 2 inside, 3 outside
   std::vector<std::uint32_t> grid_ids_;
 };

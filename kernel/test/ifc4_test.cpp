@@ -295,5 +295,56 @@ TEST(Ifc4, BSplineFaceIsTrimmedByItsBoundsAndHoles) {
   EXPECT_NEAR(r.mesh.max[1], 3.0, 1e-6);
 }
 
+TEST(Ifc4, BSplineCylinderFaceBetweenTwoRimsAcrossItsSeam) {
+  // A rational quadratic cylinder of radius 1 from z = 0 to 2; the face is
+  // the band between two 64-gon rims at z = 0.5 and 1.5, each once round
+  // the surface's seam: area 2 pi (times the 64-gon's perimeter ratio).
+  std::string d;
+  const double cx[9] = {1, 1, 0, -1, -1, -1, 0, 1, 1}, cy[9] = {0, 1, 1, 1, 0, -1, -1, -1, 0};
+  std::string rows, weights;
+  for (int i = 0; i < 9; ++i) {
+    for (int k = 0; k < 2; ++k)
+      d += "#" + std::to_string(20 + 2 * i + k) + "=IFCCARTESIANPOINT((" + std::to_string(cx[i]) + "," +
+           std::to_string(cy[i]) + "," + (k ? "2." : "0.") + "));\n";
+    rows += std::string(i ? "," : "") + "(#" + std::to_string(20 + 2 * i) + ",#" + std::to_string(21 + 2 * i) + ")";
+    const std::string w = i % 2 ? "0.7071067811865476" : "1.";
+    weights += std::string(i ? "," : "") + "(" + w + "," + w + ")";
+  }
+  d += "#40=IFCRATIONALBSPLINESURFACEWITHKNOTS(2,1,(" + rows + "),.UNSPECIFIED.,.T.,.F.,.F.,(3,2,2,2,3),(2,2),"
+       "(0.,0.25,0.5,0.75,1.),(0.,1.),.UNSPECIFIED.,(" + weights + "));\n";
+  int next = 200;
+  auto rim = [&](double z) {
+    std::string list;
+    for (int k = 0; k < 64; ++k) {
+      const double t = 2 * kPi * k / 64;
+      d += "#" + std::to_string(next) + "=IFCCARTESIANPOINT((" + std::to_string(std::cos(t)) + "," +
+           std::to_string(std::sin(t)) + "," + std::to_string(z) + "));\n";
+      list += (k ? ",#" : "#") + std::to_string(next++);
+    }
+    d += "#" + std::to_string(next) + "=IFCPOLYLOOP((" + list + "));\n";
+    return next++;
+  };
+  const int low = rim(0.5), high = rim(1.5);
+  d += "#60=IFCFACEOUTERBOUND(#" + std::to_string(low) + ",.T.);\n#61=IFCFACEBOUND(#" + std::to_string(high) +
+       ",.F.);\n#62=IFCADVANCEDFACE((#60,#61),#40,.T.);\n#63=IFCCONNECTEDFACESET((#62));\n"
+       "#100=IFCFACEBASEDSURFACEMODEL((#63));\n";
+  auto model = open_text(product_with(d));
+  const Result r = mesh_id(*model, 16);
+  ASSERT_TRUE(r.ok) << r.failure.reason;
+  EXPECT_TRUE(r.mesh.warnings.empty());
+  double area = 0;
+  const auto& p = r.mesh.positions;
+  for (std::size_t t = 0; t < r.mesh.indices.size(); t += 3) {
+    auto v = [&](int k) {
+      const std::uint32_t i = r.mesh.indices[t + k];
+      return Eigen::Vector3d(p[3 * i], p[3 * i + 1], p[3 * i + 2]);
+    };
+    area += 0.5 * (v(1) - v(0)).cross(v(2) - v(0)).norm();
+  }
+  EXPECT_NEAR(area, 2 * kPi * 64 * std::sin(kPi / 64) / kPi, 0.01);
+  EXPECT_NEAR(r.mesh.min[2], 0.5, 1e-6);
+  EXPECT_NEAR(r.mesh.max[2], 1.5, 1e-6);
+}
+
 }  // namespace
 }  // namespace tessra::kernel::test
