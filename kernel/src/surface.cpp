@@ -246,7 +246,8 @@ class TrimmedFace {
     // the middle, is zipped: each step joins the nearer next point, so the
     // triangles stay within a cell or two (ear clipping would be free to
     // span the band's length, which the surface does not follow).
-    if (outers.size() == 1 && inners.size() == 1 && loops.size() == 1 && zip(outers[0].uv, outers[0].ids, inners[0].uv, inners[0].ids, face, flip)) {
+    if (outers.size() == 1 && inners.size() == 1 && loops.size() == 1 &&
+        zip(outers[0].uv, outers[0].ids, inners[0].uv, inners[0].ids, face, flip)) {
       mesh.append(face);
       return true;
     }
@@ -288,7 +289,9 @@ class TrimmedFace {
     Vec2 probe;  // the centre of a full cell inside
   };
 
-  bool full(int i, int j) const { return state_[static_cast<std::size_t>(i) * g_.nv + static_cast<std::size_t>(j)] == 2; }
+  bool full(int i, int j) const {
+    return state_[static_cast<std::size_t>(i) * g_.nv + static_cast<std::size_t>(j)] == 2;
+  }
 
   // The loop's points in grid units, each found by Gauss-Newton from the
   // previous point's parameters (or the nearest grid point), unwrapped
@@ -378,7 +381,8 @@ class TrimmedFace {
         const double span = hi - lo;
         return lo + (t - lo) - span * std::floor((t - lo) / span);
       };
-      const Vec2 next(limit(uv.x() + step.x(), g_.u0, g_.u1, closed_u_), limit(uv.y() + step.y(), g_.v0, g_.v1, closed_v_));
+      const Vec2 next(limit(uv.x() + step.x(), g_.u0, g_.u1, closed_u_),
+                      limit(uv.y() + step.y(), g_.v0, g_.v1, closed_v_));
       const bool still = step.norm() <= 1e-14 * (1 + uv.norm());
       uv = next;
       if (still) break;
@@ -407,7 +411,8 @@ class TrimmedFace {
         b = b.cwiseMax(Vec2(-1, -1)).cwiseMin(Vec2(g_.nu + 1, g_.nv + 1));
         const int pieces = std::max(1, static_cast<int>(std::ceil((b - a).norm() * 2)));
         ctx_.spend(static_cast<std::size_t>(pieces), surface_);
-        for (int p = 0; p < pieces; ++p) mark(a + (b - a) * (double(p) / pieces), a + (b - a) * (double(p + 1) / pieces));
+        for (int p = 0; p < pieces; ++p)
+          mark(a + (b - a) * (double(p) / pieces), a + (b - a) * (double(p + 1) / pieces));
       }
   }
 
@@ -606,7 +611,8 @@ class TrimmedFace {
     for (std::size_t start = 0; start < out.size(); ++start) {
       while (out[start]) {
         Outline o;
-        int i = static_cast<int>(start % static_cast<std::size_t>(w)), j = static_cast<int>(start / static_cast<std::size_t>(w));
+        int i = static_cast<int>(start % static_cast<std::size_t>(w));
+        int j = static_cast<int>(start / static_cast<std::size_t>(w));
         int d = 0;
         while (!(out[start] & (1 << d))) ++d;
         // The cell left of the first edge is full.
