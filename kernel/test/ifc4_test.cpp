@@ -32,6 +32,26 @@ std::string another_product(int id, int item) {
          std::to_string(id) + "',$,$,$,$,#12," + n(1) + ",$,$);\n";
 }
 
+// A surface's area, and the area of its projection on the xy plane with
+// the sign of the way its triangles face (+z positive).
+struct Areas {
+  double area = 0, up = 0;
+};
+Areas areas(const Result& r) {
+  Areas out;
+  const auto& p = r.mesh.positions;
+  for (std::size_t t = 0; t + 2 < r.mesh.indices.size(); t += 3) {
+    auto v = [&](int k) {
+      const std::uint32_t i = r.mesh.indices[t + k];
+      return Eigen::Vector3d(p[3 * i], p[3 * i + 1], p[3 * i + 2]);
+    };
+    const Eigen::Vector3d n = (v(1) - v(0)).cross(v(2) - v(0));
+    out.area += 0.5 * n.norm();
+    out.up += 0.5 * n.z();
+  }
+  return out;
+}
+
 // The unit cube's corners; the triangles below face outward.
 const char* const kCubePoints = "#20=IFCCARTESIANPOINTLIST3D(((0.,0.,0.),(1.,0.,0.),(1.,1.,0.),(0.,1.,0.),"
                                 "(0.,0.,1.),(1.,0.,1.),(1.,1.,1.),(0.,1.,1.)),$);\n";
@@ -68,15 +88,7 @@ TEST(Ifc4, PolygonalFaceSetWithAVoidFace) {
   const Result r = mesh_id(*model, 16);
   ASSERT_TRUE(r.ok) << r.failure.reason;
   EXPECT_FALSE(r.mesh.closed);
-  double area = 0;
-  const auto& p = r.mesh.positions;
-  for (std::size_t t = 0; t < r.mesh.indices.size(); t += 3) {
-    auto v = [&](int k) {
-      const std::uint32_t i = r.mesh.indices[t + k];
-      return Eigen::Vector3d(p[3 * i], p[3 * i + 1], p[3 * i + 2]);
-    };
-    area += 0.5 * (v(1) - v(0)).cross(v(2) - v(0)).norm();
-  }
+  const double area = areas(r).area;
   EXPECT_NEAR(area, 16.0 - 4.0, 1e-6);
 }
 
@@ -278,17 +290,7 @@ TEST(Ifc4, BSplineFaceIsTrimmedByItsBoundsAndHoles) {
   const Result r = mesh_id(*model, 16);
   ASSERT_TRUE(r.ok) << r.failure.reason;
   EXPECT_TRUE(r.mesh.warnings.empty());
-  double area = 0, up = 0;
-  const auto& p = r.mesh.positions;
-  for (std::size_t t = 0; t < r.mesh.indices.size(); t += 3) {
-    auto v = [&](int k) {
-      const std::uint32_t i = r.mesh.indices[t + k];
-      return Eigen::Vector3d(p[3 * i], p[3 * i + 1], p[3 * i + 2]);
-    };
-    const Eigen::Vector3d n = (v(1) - v(0)).cross(v(2) - v(0));
-    area += 0.5 * n.norm();
-    up += 0.5 * n.z();
-  }
+  const auto [area, up] = areas(r);
   EXPECT_NEAR(area, 4.0 - 0.64, 1e-6);
   EXPECT_NEAR(up, area, 1e-9);  // every triangle faces +z
   EXPECT_NEAR(r.mesh.min[0], 1.0, 1e-6);
@@ -332,15 +334,7 @@ TEST(Ifc4, BSplineCylinderFaceBetweenTwoRimsAcrossItsSeam) {
   const Result r = mesh_id(*model, 16);
   ASSERT_TRUE(r.ok) << r.failure.reason;
   EXPECT_TRUE(r.mesh.warnings.empty());
-  double area = 0;
-  const auto& p = r.mesh.positions;
-  for (std::size_t t = 0; t < r.mesh.indices.size(); t += 3) {
-    auto v = [&](int k) {
-      const std::uint32_t i = r.mesh.indices[t + k];
-      return Eigen::Vector3d(p[3 * i], p[3 * i + 1], p[3 * i + 2]);
-    };
-    area += 0.5 * (v(1) - v(0)).cross(v(2) - v(0)).norm();
-  }
+  const double area = areas(r).area;
   EXPECT_NEAR(area, 2 * kPi * 64 * std::sin(kPi / 64) / kPi, 0.01);
   EXPECT_NEAR(r.mesh.min[2], 0.5, 1e-6);
   EXPECT_NEAR(r.mesh.max[2], 1.5, 1e-6);
