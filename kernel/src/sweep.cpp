@@ -181,16 +181,45 @@ Mesh prism_mesh(const Profile& profile, const Vec3& dir, bool& complete, const P
   return m;
 }
 
+namespace {
+
+// A closed loop with `n` points spaced evenly along its length from its
+// first point (a circle of another radius divided into as many segments
+// as the start profile's).
+Loop2 resample(const Loop2& loop, std::size_t n) {
+  const std::size_t m = loop.size();
+  std::vector<double> at(m + 1, 0.0);
+  for (std::size_t i = 0; i < m; ++i) at[i + 1] = at[i] + (loop[(i + 1) % m] - loop[i]).norm();
+  Loop2 out;
+  out.reserve(n);
+  std::size_t i = 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    const double s = at[m] * double(k) / double(n);
+    while (i + 1 < m && at[i + 1] <= s) ++i;
+    const double len = at[i + 1] - at[i];
+    const double t = len > 0 ? (s - at[i]) / len : 0.0;
+    out.push_back(loop[i] + t * (loop[(i + 1) % m] - loop[i]));
+  }
+  return out;
+}
+
+}  // namespace
+
 std::optional<Profile> matching_end_profile(const Profile& start, Profile end) {
   orient_areas(end.areas);
   bool same = end.areas.size() == start.areas.size() && end.open_curve.size() == start.open_curve.size();
-  for (std::size_t a = 0; same && a < end.areas.size(); ++a) {
-    same = end.areas[a].outer.size() == start.areas[a].outer.size() &&
-           end.areas[a].holes.size() == start.areas[a].holes.size();
-    for (std::size_t h = 0; same && h < end.areas[a].holes.size(); ++h)
-      same = end.areas[a].holes[h].size() == start.areas[a].holes[h].size();
-  }
+  for (std::size_t a = 0; same && a < end.areas.size(); ++a)
+    same = end.areas[a].holes.size() == start.areas[a].holes.size();
   if (!same) return std::nullopt;
+  // Loops of the same shape may still be divided differently (arcs of
+  // other radii): the end's are then spread over the start's points.
+  auto match = [](const Loop2& from, Loop2& to) {
+    if (to.size() != from.size() && to.size() >= 3 && from.size() >= 3) to = resample(to, from.size());
+  };
+  for (std::size_t a = 0; a < end.areas.size(); ++a) {
+    match(start.areas[a].outer, end.areas[a].outer);
+    for (std::size_t h = 0; h < end.areas[a].holes.size(); ++h) match(start.areas[a].holes[h], end.areas[a].holes[h]);
+  }
   return end;
 }
 

@@ -49,8 +49,10 @@ Mesh prism_mesh(const std::vector<Area>& areas, const Vec3& dir);
 Mesh revolve_profile(const Profile& profile, const Vec3& point, const Vec3& axis, double angle, int segments,
                      bool& complete, const Profile* end = nullptr);
 
-// An end profile for `start` (tapered sweeps): the same number of areas,
-// holes and points in each loop, oriented; nullopt when they differ.
+// An end profile for `start` (tapered sweeps), oriented, with as many
+// points in each loop as the start's (a loop divided otherwise is
+// resampled evenly along its length from its first point); nullopt when
+// the numbers of areas, holes or open-curve points differ.
 std::optional<Profile> matching_end_profile(const Profile& start, Profile end);
 
 // IfcExtrudedAreaSolid, IfcRevolvedAreaSolid, IfcSurfaceCurveSweptAreaSolid

@@ -117,9 +117,16 @@ TEST(Ifc4, TaperedExtrusionAndMirroredProfile) {
       "#30=IFCCARTESIANPOINT((0.,0.));\n#31=IFCCARTESIANPOINT((2.,0.));\n#32=IFCCARTESIANPOINT((0.,1.));\n"
       "#33=IFCPOLYLINE((#30,#31,#32,#30));\n#34=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#33);\n"
       "#35=IFCMIRROREDPROFILEDEF(.AREA.,$,#34,*,$);\n"
-      "#36=IFCEXTRUDEDAREASOLID(#35,#11,#23,1.);\n" +
-      another_product(37, 36)));
-  const Result frustum = mesh_id(*model, 16), mirrored = mesh_id(*model, 39);
+      "#36=IFCEXTRUDEDAREASOLID(#35,#11,#23,1.);\n" + another_product(37, 36) +
+      "#40=IFCCIRCLEPROFILEDEF(.AREA.,$,$,1.);\n#41=IFCCIRCLEPROFILEDEF(.AREA.,$,$,0.2);\n"
+      "#42=IFCEXTRUDEDAREASOLIDTAPERED(#40,#11,#23,1.,#41);\n" + another_product(43, 42)));
+  const Result frustum = mesh_id(*model, 16), mirrored = mesh_id(*model, 39), cone = mesh_id(*model, 45);
+  // Circles of radius 1 and 0.2 are divided differently; the cone's
+  // frustum still tapers: pi / 3 (1 + 0.2 + 0.04).
+  ASSERT_TRUE(cone.ok) << cone.failure.reason;
+  EXPECT_TRUE(cone.mesh.closed);
+  EXPECT_NEAR(cone.mesh.volume, kPi / 3 * 1.24, 0.02 * kPi / 3 * 1.24);
+  EXPECT_NEAR(cone.mesh.max[0], 1.0, 1e-9);
   ASSERT_TRUE(frustum.ok && mirrored.ok) << frustum.failure.reason << mirrored.failure.reason;
   EXPECT_NEAR(frustum.mesh.volume, 7.0, 1e-9);
   EXPECT_NEAR(frustum.mesh.max[0], 1.0, 1e-9);
