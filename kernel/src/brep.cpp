@@ -186,9 +186,6 @@ class FaceReader {
         same_sense = e.boolean("SameSense").value_or(true);
       }
     }
-    // Faces on B-spline surfaces are sampled over the surface itself.
-    if (surface != reader::kNoInstance && ctx_.is(surface, "IfcBSplineSurface"))
-      return curved_face(ctx_, surface, same_sense, {}, {}, m);
     loops_.resize(std::max(loops_.size(), bounds.size()));
     std::size_t used = 0, marked = SIZE_MAX, largest = SIZE_MAX;
     double largest_size = -1;
@@ -214,7 +211,19 @@ class FaceReader {
       ++used;
     }
     const std::size_t outer = marked != SIZE_MAX ? marked : largest;
-    if (outer == SIZE_MAX) return true;  // nothing with area
+    const bool spline = surface != reader::kNoInstance && ctx_.is(surface, "IfcBSplineSurface");
+    if (outer == SIZE_MAX) {
+      // A B-spline face without usable bounds is its whole surface.
+      return spline ? curved_face(ctx_, surface, same_sense, {}, {}, m) : true;
+    }
+    if (spline) {
+      // On a curved surface the other bounds are holes: the surface's
+      // parameters tell inside from outside, a plane cannot.
+      holes_.clear();
+      for (std::size_t k = 0; k < used; ++k)
+        if (k != outer) holes_.push_back(loops_[k]);
+      return curved_face(ctx_, surface, same_sense, loops_[outer], holes_, m);
+    }
     // A bound outside the outer one (a second outer bound, which is
     // invalid but written) is a face of its own, not a hole.
     holes_.clear();

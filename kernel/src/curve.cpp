@@ -320,6 +320,13 @@ void points(Context& ctx, InstanceIndex curve, PointSink& sink) {
     Loop3 pts;
     indexed_poly_curve(ctx, curve, pts);
     for (const Vec3& p : pts) sink.add(p);
+  } else if (ctx.is(curve, "IfcSurfaceCurve")) {
+    // Intersection and seam curves: their 3-D curve (the curves on the
+    // surfaces are for parameter space).
+    Entity e(ctx, curve);
+    const InstanceIndex c3 = e.ref("Curve3D");
+    if (c3 == reader::kNoInstance) ctx.fail(curve, "surface curve without its 3-D curve");
+    points(ctx, c3, sink);
   } else if (ctx.is(curve, "IfcLine")) {
     ctx.fail(curve, "a line has no ends; only a trimmed line can be drawn");
   } else {

@@ -129,27 +129,41 @@ void mirror_left(std::vector<Corner>& cs) {
   }
 }
 
-// I-shapes, symmetric or with a narrower or thinner top flange; the web
-// on the y axis, the bounding box centred.
+// I-shapes, symmetric or with a different top flange; the web on the y
+// axis, the bounding box centred. A sloped flange's inner face runs
+// through its thickness at the middle of its free width and thins towards
+// the toe, where the edge radius rounds its inner corner.
 std::vector<Corner> i_shape(Dimensions& d, bool asymmetric) {
-  const double b = d.positive("OverallWidth"), h = d.positive("OverallDepth");
-  const double tw = d.positive("WebThickness"), tf = d.positive("FlangeThickness");
-  const double r = d.optional("FilletRadius");
-  double bt = b, tft = tf, rt = r;
+  // The asymmetric shape names its bottom flange's dimensions as such in
+  // IFC4; earlier schemas make it a subtype using the symmetric names.
+  const bool named = asymmetric && d.has("BottomFlangeWidth");
+  const double b = d.positive(named ? "BottomFlangeWidth" : "OverallWidth"), h = d.positive("OverallDepth");
+  const double tw = d.positive("WebThickness"), tf = d.positive(named ? "BottomFlangeThickness" : "FlangeThickness");
+  const double r = d.optional(named ? "BottomFlangeFilletRadius" : "FilletRadius");
+  const double re = d.optional(named ? "BottomFlangeEdgeRadius" : "FlangeEdgeRadius");
+  const double k = d.slope(named ? "BottomFlangeSlope" : "FlangeSlope");
+  double bt = b, tft = tf, rt = r, ret = re, kt = k;
   if (asymmetric) {
     bt = d.positive("TopFlangeWidth");
     tft = d.optional("TopFlangeThickness", tf);
     rt = d.optional("TopFlangeFilletRadius", r);
+    ret = d.optional("TopFlangeEdgeRadius");
+    kt = d.slope("TopFlangeSlope");
     d.require(tft > 0, "TopFlangeThickness is not a positive length");
   }
   d.require(tw < std::min(b, bt), "WebThickness is not less than the flange width");
-  d.require(tf + tft < h, "the flanges are as deep as the section or deeper");
+  // Inner faces of the flanges at the web (root) and at the toes.
+  const double mid = (b + tw) / 4, mid_top = (bt + tw) / 4;
+  const double root = -h / 2 + tf + (mid - tw / 2) * k, toe = -h / 2 + tf - (b / 2 - mid) * k;
+  const double root_top = h / 2 - tft - (mid_top - tw / 2) * kt, toe_top = h / 2 - tft + (bt / 2 - mid_top) * kt;
+  d.require(toe > -h / 2 && toe_top < h / 2, "FlangeSlope leaves no flange at the toes");
+  d.require(root < root_top, "the flanges are as deep as the section or deeper");
   std::vector<Corner> cs{{Vec2(0, -h / 2)},
                          {Vec2(b / 2, -h / 2)},
-                         {Vec2(b / 2, -h / 2 + tf)},
-                         {Vec2(tw / 2, -h / 2 + tf), r},
-                         {Vec2(tw / 2, h / 2 - tft), rt},
-                         {Vec2(bt / 2, h / 2 - tft)},
+                         {Vec2(b / 2, toe), re},
+                         {Vec2(tw / 2, root), r},
+                         {Vec2(tw / 2, root_top), rt},
+                         {Vec2(bt / 2, toe_top), ret},
                          {Vec2(bt / 2, h / 2)},
                          {Vec2(0, h / 2)}};
   mirror_left(cs);

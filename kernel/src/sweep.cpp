@@ -18,7 +18,7 @@ void orient_areas(std::vector<Area>& areas) {
 }
 
 Mesh sweep_profile(const Profile& profile, const std::vector<Section>& sections, bool closed,
-                   const std::vector<char>* pinned, bool& complete) {
+                   const std::vector<char>* pinned, bool& complete, const Profile* end) {
   Mesh m;
   // The profile's rings in order: for each area its outer loop and holes,
   // then the open curve; each with its first point's number.
@@ -45,9 +45,28 @@ Mesh sweep_profile(const Profile& profile, const std::vector<Section>& sections,
   if (stations < 2 || count == 0) return m;
   const bool has_pins = pinned && pinned->size() == count;
   m.positions.reserve(stations * count);
-  for (const Section& s : sections)
+  // The end profile's points in ring order (the caller matched its loops).
+  std::vector<Vec2> to;
+  if (end) {
+    to.reserve(count);
+    for (const Area& a : end->areas) {
+      to.insert(to.end(), a.outer.begin(), a.outer.end());
+      for (const Loop2& h : a.holes) to.insert(to.end(), h.begin(), h.end());
+    }
+    if (end->open_curve.size() >= 2) to.insert(to.end(), end->open_curve.begin(), end->open_curve.end());
+    if (to.size() != count) to.clear();
+  }
+  for (std::size_t k = 0; k < stations; ++k) {
+    const Section& s = sections[k];
+    const double t = to.empty() ? 0.0 : double(k) / double(stations - 1);
+    std::size_t i = 0;
     for (const Ring& r : rings)
-      for (const Vec2& p : *r.points) m.positions.push_back(s.origin + p.x() * s.x + p.y() * s.y);
+      for (const Vec2& p : *r.points) {
+        const Vec2 q = to.empty() ? p : Vec2((1 - t) * p + t * to[i]);
+        ++i;
+        m.positions.push_back(s.origin + q.x() * s.x + q.y() * s.y);
+      }
+  }
   auto vertex = [&](std::size_t station, std::uint32_t point) {
     if (closed && station == stations) station = 0;
     if (has_pins && (*pinned)[point]) station = 0;
@@ -116,29 +135,14 @@ Profile swept_profile(Context& ctx, InstanceIndex item, const Entity& e) {
   return p;
 }
 
-// A tapered extrusion: the top station of the prism moved onto the end
-// profile, which must have as many points in each loop as the start one
-// (the caps keep the start profile's triangles).
-void taper(Context& ctx, InstanceIndex item, const Entity& e, const Profile& start, const Vec3& dir, Mesh& m) {
+// The end profile of a tapered sweep, which must match the start one
+// point for point; nullopt (with a note) when it does not.
+std::optional<Profile> end_profile(Context& ctx, InstanceIndex item, const Entity& e, const Profile& start) {
   const InstanceIndex def = e.ref("EndSweptArea");
-  if (def == reader::kNoInstance) ctx.fail(item, "tapered extrusion without an end profile");
-  Profile end = profile(ctx, def);
-  orient_areas(end.areas);
-  bool same = end.areas.size() == start.areas.size() && end.open_curve.size() == start.open_curve.size();
-  for (std::size_t a = 0; same && a < end.areas.size(); ++a) {
-    same = end.areas[a].outer.size() == start.areas[a].outer.size() &&
-           end.areas[a].holes.size() == start.areas[a].holes.size();
-    for (std::size_t h = 0; same && h < end.areas[a].holes.size(); ++h)
-      same = end.areas[a].holes[h].size() == start.areas[a].holes[h].size();
-  }
-  if (!same) {
-    ctx.warn(ctx.describe(item) + ": end profile does not match the start profile; extruded without taper");
-    return;
-  }
-  const std::size_t count = point_count(start);
-  if (m.positions.size() < 2 * count) return;
-  std::size_t i = count;
-  each_point(end, [&](const Vec2& v) { m.positions[i++] = Vec3(v.x(), v.y(), 0) + dir; });
+  if (def == reader::kNoInstance) ctx.fail(item, "tapered sweep without an end profile");
+  std::optional<Profile> end = matching_end_profile(start, profile(ctx, def));
+  if (!end) ctx.warn(ctx.describe(item) + ": end profile does not match the start profile; swept without taper");
+  return end;
 }
 
 bool extruded_area_solid(Context& ctx, InstanceIndex item, Part& out) {
@@ -152,13 +156,14 @@ bool extruded_area_solid(Context& ctx, InstanceIndex item, Part& out) {
   if (!(std::fabs(dir.z()) > 1e-9 * depth)) ctx.fail(item, "extrusion direction lies in the profile plane");
   const Profile p = swept_profile(ctx, item, e);
   ctx.spend(2 * point_count(p), item);
+  const bool tapered = ctx.is(item, "IfcExtrudedAreaSolidTapered");
+  std::optional<Profile> end;
+  if (tapered) end = end_profile(ctx, item, e, p);
   bool complete = true;
-  out.mesh = prism_mesh(p, dir, complete);
+  out.mesh = prism_mesh(p, dir, complete, end ? &*end : nullptr);
   note_incomplete(ctx, item, complete);
   out.solid = !p.areas.empty();
-  if (ctx.is(item, "IfcExtrudedAreaSolidTapered")) {
-    taper(ctx, item, e, p, dir, out.mesh);
-  } else if (out.solid && complete && p.open_curve.size() < 2) {
+  if (!tapered && out.solid && complete && p.open_curve.size() < 2) {
     // A sheared prism is still exactly its areas and extrusion vector.
     out.prism = Prism{p.areas, Transform::Identity(), dir};
   }
@@ -168,12 +173,54 @@ bool extruded_area_solid(Context& ctx, InstanceIndex item, Part& out) {
 
 }  // namespace
 
-Mesh prism_mesh(const Profile& profile, const Vec3& dir, bool& complete) {
+Mesh prism_mesh(const Profile& profile, const Vec3& dir, bool& complete, const Profile* end) {
   Section top;
   top.origin = dir;
-  Mesh m = sweep_profile(profile, {Section{}, top}, false, nullptr, complete);
+  Mesh m = sweep_profile(profile, {Section{}, top}, false, nullptr, complete, end);
   if (dir.z() < 0) m.flip();  // swept downwards: the stations advance against x cross y
   return m;
+}
+
+namespace {
+
+// A closed loop with `n` points spaced evenly along its length from its
+// first point (a circle of another radius divided into as many segments
+// as the start profile's).
+Loop2 resample(const Loop2& loop, std::size_t n) {
+  const std::size_t m = loop.size();
+  std::vector<double> at(m + 1, 0.0);
+  for (std::size_t i = 0; i < m; ++i) at[i + 1] = at[i] + (loop[(i + 1) % m] - loop[i]).norm();
+  Loop2 out;
+  out.reserve(n);
+  std::size_t i = 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    const double s = at[m] * double(k) / double(n);
+    while (i + 1 < m && at[i + 1] <= s) ++i;
+    const double len = at[i + 1] - at[i];
+    const double t = len > 0 ? (s - at[i]) / len : 0.0;
+    out.push_back(loop[i] + t * (loop[(i + 1) % m] - loop[i]));
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<Profile> matching_end_profile(const Profile& start, Profile end) {
+  orient_areas(end.areas);
+  bool same = end.areas.size() == start.areas.size() && end.open_curve.size() == start.open_curve.size();
+  for (std::size_t a = 0; same && a < end.areas.size(); ++a)
+    same = end.areas[a].holes.size() == start.areas[a].holes.size();
+  if (!same) return std::nullopt;
+  // Loops of the same shape may still be divided differently (arcs of
+  // other radii): the end's are then spread over the start's points.
+  auto match = [](const Loop2& from, Loop2& to) {
+    if (to.size() != from.size() && to.size() >= 3 && from.size() >= 3) to = resample(to, from.size());
+  };
+  for (std::size_t a = 0; a < end.areas.size(); ++a) {
+    match(start.areas[a].outer, end.areas[a].outer);
+    for (std::size_t h = 0; h < end.areas[a].holes.size(); ++h) match(start.areas[a].holes[h], end.areas[a].holes[h]);
+  }
+  return end;
 }
 
 Mesh prism_mesh(const std::vector<Area>& areas, const Vec3& dir) {
@@ -185,8 +232,8 @@ Mesh prism_mesh(const std::vector<Area>& areas, const Vec3& dir) {
 }
 
 Mesh revolve_profile(const Profile& profile, const Vec3& point, const Vec3& axis, double angle, int segments,
-                     bool& complete) {
-  const bool full = std::fabs(angle) >= 2 * kPi - 1e-9;
+                     bool& complete, const Profile* end) {
+  const bool full = !end && std::fabs(angle) >= 2 * kPi - 1e-9;
   if (full) angle = angle < 0 ? -2 * kPi : 2 * kPi;
   segments = std::max(segments, full ? 3 : 1);
   const std::size_t stations = static_cast<std::size_t>(segments) + (full ? 0 : 1);
@@ -202,12 +249,21 @@ Mesh revolve_profile(const Profile& profile, const Vec3& point, const Vec3& axis
   double extent = 0;
   each_point(profile, [&](const Vec2& v) { extent = std::max(extent, (Vec3(v.x(), v.y(), 0) - point).norm()); });
   const double eps = 1e-9 * std::max(extent, 1e-300);
-  std::vector<char> pinned;
-  each_point(profile, [&](const Vec2& v) {
+  auto on_axis = [&](const Vec2& v) {
     const Vec3 d = Vec3(v.x(), v.y(), 0) - point;
-    pinned.push_back((d - d.dot(axis) * axis).norm() <= eps);
-  });
-  Mesh m = sweep_profile(profile, sections, full, &pinned, complete);
+    return (d - d.dot(axis) * axis).norm() <= eps;
+  };
+  std::vector<char> pinned;
+  each_point(profile, [&](const Vec2& v) { pinned.push_back(on_axis(v)); });
+  if (end) {
+    // A point stays put only when it is on the axis at both ends.
+    std::size_t i = 0;
+    each_point(*end, [&](const Vec2& v) {
+      if (i < pinned.size()) pinned[i] = pinned[i] && on_axis(v);
+      ++i;
+    });
+  }
+  Mesh m = sweep_profile(profile, sections, full, &pinned, complete, end);
   if (m.signed_volume() < 0) m.flip();
   return m;
 }
@@ -235,16 +291,20 @@ bool revolved_area_solid(Context& ctx, InstanceIndex item, Part& out) {
   double angle = ctx.angle(e.real("Angle"));
   if (!(std::fabs(angle) > 1e-12) || !std::isfinite(angle)) ctx.fail(item, "revolution without an angle");
   angle = std::clamp(angle, -2 * kPi, 2 * kPi);
+  std::optional<Profile> end;
+  if (ctx.is(item, "IfcRevolvedAreaSolidTapered")) end = end_profile(ctx, item, e, p);
   double radius = 0;
-  each_point(p, [&](const Vec2& v) {
+  auto widest = [&](const Vec2& v) {
     const Vec3 d = Vec3(v.x(), v.y(), 0) - origin;
     radius = std::max(radius, (d - d.dot(axis) * axis).norm());
-  });
+  };
+  each_point(p, widest);
+  if (end) each_point(*end, widest);
   if (!(radius > 0)) ctx.fail(item, "profile lies on the revolution axis");
   const int segments = ctx.arc_segments(radius, angle);
   ctx.spend(static_cast<std::size_t>(segments + 1) * point_count(p), item);
   bool complete = true;
-  out.mesh = revolve_profile(p, origin, axis, angle, segments, complete);
+  out.mesh = revolve_profile(p, origin, axis, angle, segments, complete, end ? &*end : nullptr);
   note_incomplete(ctx, item, complete);
   out.solid = !p.areas.empty();
   out.transform(axis_placement(ctx, e.ref("Position")));
@@ -389,6 +449,62 @@ bool surface_curve_swept_area_solid(Context& ctx, InstanceIndex item, Part& out)
   return true;
 }
 
+// A polyline with its corners rounded by arcs of `radius` tangent to both
+// segments (a closed polyline repeats its first point at the end). A
+// corner whose arc would need more of a segment than it has (all of an end
+// segment, half of one between two corners) gets the largest radius that
+// fits, with a note.
+Loop3 fillet_corners(Context& ctx, InstanceIndex item, Loop3 pts, double radius) {
+  const double eps = ctx.tolerance() * 1e-3;
+  const bool closed = pts.size() > 3 && (pts.front() - pts.back()).norm() <= eps;
+  if (closed) pts.pop_back();
+  const std::size_t n = pts.size();
+  if (n < 3) return pts;
+  const auto at = [&](std::size_t k) -> const Vec3& { return pts[k % n]; };
+  Loop3 out;
+  bool clamped = false;
+  if (!closed) out.push_back(pts.front());
+  for (std::size_t k = closed ? 0 : 1; k < (closed ? n : n - 1); ++k) {
+    const Vec3& p = pts[k];
+    const Vec3 before = p - at(k + n - 1), after = at(k + 1) - p;
+    const double len_in = before.norm(), len_out = after.norm();
+    const Vec3 a = before / len_in, b = after / len_out;
+    const double turn = std::acos(std::clamp(a.dot(b), -1.0, 1.0));
+    if (!(turn > 1e-9) || !(turn < kPi - 1e-9)) {
+      out.push_back(p);
+      continue;
+    }
+    // Tangent length along each segment; end segments of an open
+    // polyline are all this corner's, inner ones are shared.
+    const double limit_in = (!closed && k == 1) ? len_in : len_in / 2;
+    const double limit_out = (!closed && k == n - 2) ? len_out : len_out / 2;
+    double cut = radius * std::tan(turn / 2);
+    if (cut > std::min(limit_in, limit_out)) {
+      cut = std::min(limit_in, limit_out);
+      clamped = true;
+    }
+    const double r = cut / std::tan(turn / 2);
+    const Vec3 start = p - a * cut;
+    const Vec3 towards = (b - b.dot(a) * a).normalized();  // from the path to the arc's centre
+    const Vec3 centre = start + r * towards;
+    const int steps = ctx.arc_segments(r, turn);
+    ctx.spend(static_cast<std::size_t>(steps) + 1, item);
+    for (int j = 0; j <= steps; ++j) {
+      const double t = turn * j / steps;
+      out.push_back(centre + r * (-towards * std::cos(t) + a * std::sin(t)));
+    }
+  }
+  if (closed) out.push_back(out.front());
+  else out.push_back(pts.back());
+  if (clamped) ctx.warn(ctx.describe(item) + ": FilletRadius does not fit the directrix; corners rounded less");
+  // Arcs meeting mid-segment leave repeated points.
+  Loop3 clean;
+  clean.reserve(out.size());
+  for (const Vec3& q : out)
+    if (clean.empty() || (q - clean.back()).norm() > eps) clean.push_back(q);
+  return clean;
+}
+
 bool swept_disk_solid(Context& ctx, InstanceIndex item, Part& out) {
   Entity e(ctx, item);
   const double r = e.real("Radius");
@@ -403,7 +519,12 @@ bool swept_disk_solid(Context& ctx, InstanceIndex item, Part& out) {
     std::reverse(disk.holes.back().begin(), disk.holes.back().end());
   }
   p.areas.push_back(std::move(disk));
-  const Loop3 pts = directrix(ctx, item, e);
+  Loop3 pts = directrix(ctx, item, e);
+  if (ctx.is(item, "IfcSweptDiskSolidPolygonal")) {
+    const std::optional<double> fillet = e.optional_real("FilletRadius");
+    if (fillet && !(*fillet > 0 && std::isfinite(*fillet))) ctx.fail(item, "FilletRadius is not a positive length");
+    if (fillet) pts = fillet_corners(ctx, item, std::move(pts), *fillet);
+  }
   out.mesh = path_sweep(ctx, item, p, pts, nullptr);
   out.solid = true;
   return true;

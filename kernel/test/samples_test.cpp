@@ -122,5 +122,26 @@ TEST(Samples, SolidsAndSurfacesOfTheSharedSamples) {
   EXPECT_EQ(inside_out, 0u);
 }
 
+TEST(Samples, AdvancedBrepBasinIsTrimmedClosedAndMatchesItsTessellatedTwin) {
+  // The same basin written once with B-spline faces bounded by edge curves
+  // across the surfaces' seams, once as triangles. Sampled whole, without
+  // their bounds, the surfaces left it open and 4.5 times as large.
+  const std::filesystem::path dir = std::filesystem::path(TESSRA_SHARED_SAMPLES) / "ifc4";
+  const auto brep = dir / "bsi__basin-advanced-brep.ifc", twin = dir / "bsi__basin-tessellation.ifc";
+  if (!std::filesystem::exists(brep) || !std::filesystem::exists(twin)) GTEST_SKIP() << "no basin samples";
+  auto mesh_only_product = [](const std::filesystem::path& path) {
+    reader::OpenResult opened = reader::Model::open_file(path.string());
+    EXPECT_TRUE(opened.model) << opened.error;
+    Kernel kernel(*opened.model, Options{});
+    EXPECT_EQ(kernel.products().size(), 1u);
+    return kernel.mesh(kernel.products().at(0));
+  };
+  const Result a = mesh_only_product(brep), b = mesh_only_product(twin);
+  ASSERT_TRUE(a.ok && b.ok) << a.failure.reason << b.failure.reason;
+  for (const std::string& w : a.mesh.warnings) ADD_FAILURE() << w;
+  EXPECT_TRUE(a.mesh.closed);
+  EXPECT_NEAR(a.mesh.volume, b.mesh.volume, 0.02 * b.mesh.volume);
+}
+
 }  // namespace
 }  // namespace tessra::kernel::test
