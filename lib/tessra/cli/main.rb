@@ -232,7 +232,8 @@ module TessraCLI
         model = open_model(opts)
         table = PropertyTable.new(model, types: opts[:types], storey: opts[:storey],
                                          progress: progress_for("properties", opts))
-        files.write(opts[:output], File.extname(opts[:output]).casecmp?(".json") ? table.to_json : table.to_csv)
+        sink = files.sink(opts[:output])
+        File.extname(opts[:output]).casecmp?(".json") ? table.write_json(sink) : table.write_csv(sink)
         warn_lines(opts, model.damage_lines)
         "wrote #{opts[:output]}: #{table.rows.size} elements, #{table.columns.size} columns"
       end

@@ -31,7 +31,11 @@ module TessraCLI
       "IfcThermodynamicTemperatureMeasure" => "THERMODYNAMICTEMPERATUREUNIT", "IfcTimeMeasure" => "TIMEUNIT"
     }.freeze
 
-    Row = Struct.new(:id, :fixed, :values)
+    # An element's fixed cells and the property sets and quantities that
+    # give its values (instance numbers into the decoded-set cache): the
+    # values themselves are shared by every element of a set, and are
+    # looked up when the row is written.
+    Row = Struct.new(:id, :fixed, :sets)
 
     attr_reader :rows
 
@@ -48,21 +52,30 @@ module TessraCLI
     # "Qto.Quantity [unit]" in the order first met.
     def columns = FIXED + @labels
 
-    def to_csv
-      out = +""
-      out << csv_line(columns)
+    # The CSV text, handed to +sink+ (anything with <<) a row at a time.
+    def write_csv(sink = +"")
+      sink << csv_line(columns)
       @rows.each do |r|
         cells = Array.new(@labels.size, "")
-        r.values.each { |i, v| cells[i] = csv_value(v) }
-        out << csv_line(r.fixed + cells)
+        values(r).each { |i, v| cells[i] = csv_value(v) }
+        sink << csv_line(r.fixed + cells)
       end
-      out
+      sink
     end
 
-    def to_json(*)
-      list = @rows.map { |r| FIXED.zip(r.fixed).to_h.merge(grouped(r)) }
-      JSON.pretty_generate(list) + "\n"
+    # The JSON text (an Array of one object per element), handed to +sink+
+    # an element at a time.
+    def write_json(sink = +"")
+      sink << "["
+      @rows.each_with_index do |r, i|
+        sink << (i.zero? ? "\n" : ",\n")
+        sink << JSON.pretty_generate(FIXED.zip(r.fixed).to_h.merge(grouped(r))).gsub(/^/, "  ")
+      end
+      sink << (@rows.empty? ? "]\n" : "\n]\n")
     end
+
+    def to_csv = write_csv
+    def to_json(*) = write_json
 
     # Instance number -> {"properties" => {set => {name => value}},
     # "quantities" => {set => {name => value}}}, for glTF extras.
@@ -70,9 +83,17 @@ module TessraCLI
 
     private
 
+    # Column index => value of a row; a later set wins over an earlier one
+    # (the element's own sets come after its type's).
+    def values(row)
+      out = {}
+      row.sets.each { |id| @set_cache.fetch(id, []).each { |column, value| out[column] = value } }
+      out
+    end
+
     def grouped(row)
       h = { "properties" => {}, "quantities" => {} }
-      row.values.each do |i, v|
+      values(row).each do |i, v|
         kind, set, name = @keys[i]
         (h[kind == :q ? "quantities" : "properties"][set] ||= {})[name] = v
       end
@@ -96,23 +117,19 @@ module TessraCLI
         id = e.p21_id
         next if keep && !keep.include?(id)
 
-        storey = spatial.storey_of(id)
-        type_obj = type_of.key?(id) ? type_of[id].first : nil
-        values = {}
-        type_sets(type_obj).each { |set| add_set(set, values) }
-        sets[id]&.each { |set| add_set(set, values) }
-        @rows << Row.new(id, [e.global_id.to_s, e.type, e.name.to_s, storey&.name.to_s, type_obj&.name.to_s,
-                          Extension.list(material_of[id]).map { |m| material_name(m) }.uniq.join("; ")], values)
+        @rows << row(e, id, spatial, sets, type_of, material_of)
       end
       bar&.finish
     end
 
-    # The property sets of a type object, read once per type object.
-    def type_sets(type_obj)
-      return [] unless type_obj
-
-      (@type_sets ||= {})[type_obj.p21_id] ||=
-        Extension.list(type_obj.respond_to?(:has_property_sets) ? type_obj.has_property_sets : nil)
+    def row(e, id, spatial, sets, type_of, material_of)
+      storey = spatial.storey_of(id)
+      type_obj = type_of[id]&.first
+      used = []
+      type_sets(type_obj).each { |set| used << set.p21_id if decode_set(set) }
+      sets[id]&.each { |set| used << set.p21_id if decode_set(set) }
+      Row.new(id, [e.global_id.to_s, e.type, e.name.to_s, storey&.name.to_s, type_obj&.name.to_s,
+                   Extension.list(material_of[id]).map { |m| material_name(m) }.uniq.join("; ")], used)
     end
 
     def selected_elements
@@ -129,16 +146,25 @@ module TessraCLI
       found.sort.map(&:last)
     end
 
-    # id of related object -> the related definitions, for one relation type.
+    # The property sets of a type object, read once per type object.
+    def type_sets(type_obj)
+      return [] unless type_obj
+
+      (@type_sets ||= {})[type_obj.p21_id] ||=
+        Extension.list(type_obj.respond_to?(:has_property_sets) ? type_obj.has_property_sets : nil)
+    end
+
+    # id of related object -> the related definitions, for one relation
+    # type (nil for an object that has none: looking one up adds nothing).
     def relation_map(type, whole_reader, parts_reader)
-      map = Hash.new { |h, k| h[k] = [] }
+      map = {}
       @design.find_objects(type).each do |rel|
         next unless rel
 
         whole = rel.public_send(whole_reader)
         next unless whole
 
-        Extension.list(rel.public_send(parts_reader)).each { |o| map[o.p21_id] << whole if o }
+        Extension.list(rel.public_send(parts_reader)).each { |o| (map[o.p21_id] ||= []) << whole if o }
       end
       map
     end
@@ -154,15 +180,11 @@ module TessraCLI
       end
     end
 
-    # Adds the values of a property set or element quantity to +values+,
-    # keyed by their column.
-    def add_set(set, values)
-      return unless set
-
-      decode_set(set).each { |column, value| values[column] = value }
-    end
-
+    # The [column, value] pairs of a property set or element quantity,
+    # decoded once per set; nil for no set.
     def decode_set(set)
+      return nil unless set
+
       @set_cache[set.p21_id] ||= begin
         name = set.respond_to?(:name) ? set.name.to_s : set.type
         found = if set.respond_to?(:has_properties)
